@@ -1,0 +1,140 @@
+#include "app/GameRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/Placeholder.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/UserDataDir.h"
+#include "platform/window/WindowHost.h"
+
+namespace yonkai {
+
+namespace {
+
+constexpr std::uint64_t kDefaultHeadlessFrames = 3600;
+constexpr const char* kFirstScene = "Placeholder";
+
+std::optional<engine::ScriptedInput> ReadScript(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "yonkai: cannot read the input script %s\n", path.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = engine::ScriptedInput::Parse(text.str(), error);
+    if (!script) {
+        std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
+    }
+    return script;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& commandLine, const std::filesystem::path& executableDir) {
+    engine::Log log;
+    log.SetEchoToStderr(commandLine.verbose);
+
+    const auto dataDir = engine::UserDataDir(commandLine.dataDir);
+    if (!dataDir) {
+        std::fprintf(stderr, "yonkai: cannot create the data folder%s%s\n",
+                     commandLine.dataDir ? " " : "", commandLine.dataDir ? commandLine.dataDir->c_str() : "");
+        return 1;
+    }
+    log.AttachFile(*dataDir / "yonkai.log");
+
+    std::string lookedAt;
+    const auto assetsDir = engine::Resources::Locate(commandLine.assets, executableDir, lookedAt);
+    if (!assetsDir) {
+        std::fprintf(stderr, "yonkai: cannot find the game data (assets folder); looked in: %s\n",
+                     lookedAt.c_str());
+        return 1;
+    }
+
+    std::optional<engine::ScriptedInput> script;
+    if (commandLine.inputFile) {
+        script = ReadScript(*commandLine.inputFile);
+        if (!script) {
+            return 2;
+        }
+    }
+
+    engine::Resources resources(*assetsDir, log);
+    const auto prefs = engine::PreferencesStore::Open(*dataDir / "prefs.sqlite3", log);
+    engine::Input input;
+    engine::SceneRegistry registry;
+    RegisterScenes(registry);
+
+    std::unique_ptr<engine::Clock> clock;
+    std::unique_ptr<engine::FrameHost> host;
+    if (commandLine.headless) {
+        clock = std::make_unique<engine::FixedStepClock>();
+        auto headless = std::make_unique<engine::HeadlessHost>(log);
+        if (script) {
+            headless->SetScript(std::move(*script));
+        }
+        host = std::move(headless);
+    } else {
+        clock = std::make_unique<engine::RealClock>();
+        engine::WindowHost::Options options;
+        options.fullscreen = commandLine.fullscreen;
+        options.renderer = commandLine.renderer == CommandLine::Renderer::Software
+                               ? engine::WindowHost::RendererChoice::Software
+                           : commandLine.renderer == CommandLine::Renderer::Hardware
+                               ? engine::WindowHost::RendererChoice::Hardware
+                               : engine::WindowHost::RendererChoice::Auto;
+        std::string error;
+        host = engine::WindowHost::Create(options, log, error);
+        if (host == nullptr) {
+            std::fprintf(stderr, "yonkai: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    engine::FrameLoop loop(log, *clock, *prefs, resources, input, *host, registry);
+
+    if (commandLine.trace) {
+        log.Subscribe([&loop](const engine::LogLine& line) {
+            std::printf("%llu\t%c\t%s\n", static_cast<unsigned long long>(loop.FrameNumber()),
+                        line.level == engine::LogLevel::Error ? 'E' : 'I', line.message.c_str());
+        });
+    }
+    bool sawUntilLog = false;
+    if (commandLine.untilLog) {
+        log.Subscribe([&sawUntilLog, &commandLine](const engine::LogLine& line) {
+            if (line.message.find(*commandLine.untilLog) != std::string::npos) {
+                sawUntilLog = true;
+            }
+        });
+    }
+
+    const std::string firstScene = commandLine.scene.empty() ? kFirstScene : commandLine.scene;
+    if (!loop.Begin(firstScene)) {
+        std::fprintf(stderr, "yonkai: no scene named \"%s\"\n", firstScene.c_str());
+        return 2;
+    }
+
+    const std::uint64_t frameLimit = commandLine.frames.value_or(kDefaultHeadlessFrames);
+    while (loop.RunFrame()) {
+        if (commandLine.headless && (sawUntilLog || loop.FrameNumber() >= frameLimit)) {
+            break;
+        }
+    }
+    loop.Shutdown();
+    std::fflush(stdout);
+    return commandLine.untilLog && !sawUntilLog ? 3 : 0;
+}
+
+}  // namespace yonkai

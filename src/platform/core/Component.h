@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/FrameTask.h"
+#include "platform/core/TaskScheduler.h"
+
+namespace engine {
+
+class Scene;
+struct Services;
+
+// A piece of behaviour living in a scene. The scene calls, in this order:
+// OnCreate right after the component is added (while the scene is still being
+// built), OnSceneStart once before the component's first tick, then Tick once
+// per frame while the component is enabled. A component never outlives its
+// scene, and its frame tasks end before it is destroyed.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void OnCreate() {}
+    virtual void OnSceneStart() {}
+    virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool enable) { enabled = enable; }
+
+    Scene& GetScene() const { return *scene; }
+    Services& GetServices() const;
+
+protected:
+    // Takes over a frame task whose first step has already run.
+    TaskScheduler::TaskId StartTask(FrameTask task);
+    void StopTask(TaskScheduler::TaskId id);
+
+private:
+    friend class Scene;
+    Scene* scene = nullptr;
+    bool enabled = true;
+    bool started = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+Scene::Scene(std::string sceneName, Services& sceneServices)
+    : name(std::move(sceneName)),
+      services(sceneServices),
+      tasks(sceneServices.log),
+      root(std::make_unique<Widget>(name)) {
+    root->SetRect(Anchor::Fill, 0, 0, 0, 0);
+    root->SetLog(&services.log);
+}
+
+Scene::~Scene() {
+    tasks.StopAll();
+    components.clear();
+    root.reset();
+}
+
+void Scene::RouteInput() { pointer.Route(*root, services.input.FrameEvents()); }
+
+void Scene::Start() {
+    // Index walking: a scene start may add components, which start too.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!component.started) {
+            component.started = true;
+            component.OnSceneStart();
+        }
+    }
+}
+
+void Scene::Tick(float deltaSeconds) {
+    Start();
+    // Components added while ticking are ticked from the next frame on.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components[i];
+        if (component.enabled && component.started) {
+            component.Tick(deltaSeconds);
+        }
+    }
+}
+
+void Scene::ResumeTasks(double frameSeconds) { tasks.ResumeDue(frameSeconds); }
+
+void Scene::ApplyDeferred() {
+    pointer.ForgetDestroyed();
+    root->RemoveDestroyed();
+}
+
+Services& Component::GetServices() const { return scene->GetServices(); }
+
+TaskScheduler::TaskId Component::StartTask(FrameTask task) { return scene->Tasks().Start(std::move(task)); }
+
+void Component::StopTask(TaskScheduler::TaskId id) { scene->Tasks().Stop(id); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Services.h"
+#include "platform/core/TaskScheduler.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/widgets/Widget.h"
+
+namespace engine {
+
+// One scene: a widget tree, the components that drive it and their frame
+// tasks. Built by a scene builder, torn down as a whole: tasks first, then
+// components, then widgets, so nothing outlives what it refers to.
+class Scene {
+public:
+    Scene(std::string name, Services& services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name; }
+    Widget& Root() { return *root; }
+    Services& GetServices() const { return services; }
+    TaskScheduler& Tasks() { return tasks; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        component->scene = this;
+        components.push_back(std::move(component));
+        ref.OnCreate();
+        return ref;
+    }
+
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Scene start of every component not yet started, in creation order.
+    void Start();
+
+    // Frame steps, called by the loop.
+    void RouteInput();
+    void Tick(float deltaSeconds);
+    void ResumeTasks(double frameSeconds);
+    void ApplyDeferred();
+
+private:
+    std::string name;
+    Services& services;
+    TaskScheduler tasks;
+    std::vector<std::unique_ptr<Component>> components;
+    std::unique_ptr<Widget> root;
+    PointerRouter pointer;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "platform/headless/ScriptedInput.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/widgets/Widget.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& word, T& out) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && !word.empty();
+}
+
+void PushClick(Input& input, Vec2 point) {
+    input.Push({InputEvent::Type::PointerDown, point});
+    input.Push({InputEvent::Type::PointerUp, point});
+}
+
+}  // namespace
+
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string& error) {
+    ScriptedInput script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        std::istringstream words(line);
+        std::string frameWord;
+        std::string action;
+        if (!(words >> frameWord)) {
+            continue;
+        }
+        auto fail = [&](const std::string& what) {
+            error = std::to_string(lineNumber) + ": " + what;
+            return std::nullopt;
+        };
+        std::uint64_t frame = 0;
+        if (!ParseNumber(frameWord, frame) || frame == 0) {
+            return fail("フレーム番号が正しくありません: " + frameWord);
+        }
+        words >> action;
+        Step step{};
+        step.line = lineNumber;
+        std::string a;
+        std::string b;
+        if (action == "click") {
+            step.action = Step::Action::Click;
+            if (!(words >> a >> b) || !ParseNumber(a, step.point.x) || !ParseNumber(b, step.point.y)) {
+                return fail("click には X Y が必要です");
+            }
+        } else if (action == "press") {
+            step.action = Step::Action::Press;
+            if (!(words >> step.widget)) {
+                return fail("press にはウィジェット名が必要です");
+            }
+        } else if (action == "key") {
+            step.action = Step::Action::Key;
+            const auto key = (words >> a) ? KeyFromName(a) : std::nullopt;
+            if (!key) {
+                return fail("知らないキーです: " + a);
+            }
+            step.key = *key;
+        } else if (action == "wheel") {
+            step.action = Step::Action::Wheel;
+            if (!(words >> a) || !ParseNumber(a, step.wheel)) {
+                return fail("wheel には DY が必要です");
+            }
+        } else {
+            return fail("知らない操作です: " + action);
+        }
+        if (words >> a) {
+            return fail("余分な引数があります: " + a);
+        }
+        script.steps.emplace(frame, std::move(step));
+    }
+    return script;
+}
+
+void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) const {
+    const auto [first, last] = steps.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        const Step& step = it->second;
+        switch (step.action) {
+            case Step::Action::Click:
+                PushClick(input, step.point);
+                break;
+            case Step::Action::Press:
+                if (Widget* widget = root.FindDescendant(step.widget, true)) {
+                    PushClick(input, widget->CanvasRect().Centre());
+                } else {
+                    log.Error("入力スクリプト " + std::to_string(step.line) + "行: 表示中のウィジェット \"" +
+                              step.widget + "\" がありません");
+                }
+                break;
+            case Step::Action::Key:
+                input.Push({InputEvent::Type::KeyDown, {}, 0.0f, step.key});
+                input.Push({InputEvent::Type::KeyUp, {}, 0.0f, step.key});
+                break;
+            case Step::Action::Wheel:
+                input.Push({InputEvent::Type::Wheel, {}, step.wheel});
+                break;
+        }
+    }
+}
+
+}  // namespace engine

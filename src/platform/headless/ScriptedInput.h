@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+
+class Log;
+class Widget;
+
+// Input read from a text file, for reproducible runs. One event per line:
+//
+//   FRAME ACTION ARGS        # comment
+//
+// ACTION is `click X Y` (pointer down and up at canvas coordinates),
+// `press NAME` (a click at the centre of the first shown widget of that
+// name), `key NAME` (a key pressed and released) or `wheel DY`. Blank lines
+// and lines starting with '#' are skipped.
+class ScriptedInput {
+public:
+    struct Step {
+        enum class Action { Click, Press, Key, Wheel };
+        Action action;
+        Vec2 point;
+        std::string widget;
+        Key key = Key::Space;
+        float wheel = 0.0f;
+        int line = 0;
+    };
+
+    // Parses the whole text; on a bad line returns nothing and sets `error`
+    // to "LINE: what is wrong".
+    static std::optional<ScriptedInput> Parse(std::string_view text, std::string& error);
+
+    // Pushes the events of `frame` into `input`; `press` looks its widget up
+    // in `root` now, so it finds what is on screen at that frame.
+    void Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) const;
+
+    std::uint64_t LastFrame() const { return steps.empty() ? 0 : steps.rbegin()->first; }
+
+private:
+    std::multimap<std::uint64_t, Step> steps;
+};
+
+}  // namespace engine

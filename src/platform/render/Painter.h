@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// Draws on the logical 1920x1080 canvas of one SDL renderer: a window's or an
+// off-screen surface's, through the same calls, so tests and screen capture
+// see exactly what the player sees. Widgets draw only through a Painter.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void Clear(Color color);
+    void FillRect(const Rect& rect, Color color);
+    void StrokeRect(const Rect& rect, Color color, float thickness);
+
+    // Draws the whole texture (or `source`, in texture pixels) into `target`,
+    // multiplied by `tint`; `flipX` mirrors it.
+    void DrawTexture(const Texture& texture, const Rect& target, Color tint, bool flipX = false,
+                     std::optional<Rect> source = std::nullopt);
+
+    // The SDL texture of `texture` for this renderer, uploaded on first use.
+    SDL_Texture* Upload(const Texture& texture);
+
+    SDL_Renderer* Native() const { return renderer; }
+    // Identifies this renderer among all that have lived; textures keep it to
+    // know whether their upload still belongs to a living renderer.
+    std::uint64_t Generation() const { return generation; }
+
+private:
+    SDL_Renderer* renderer;
+    std::uint64_t generation;
+};
+
+}  // namespace engine

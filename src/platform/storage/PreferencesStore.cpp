@@ -1,0 +1,273 @@
+#include "platform/storage/PreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+
+// Closes the statement however the scope is left.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return stmt != nullptr; }
+};
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::string Describe(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+
+// Opens the file and checks that it is a sound store of ours. On failure
+// returns null and says why in `why`.
+sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        why = Describe(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    bool healthy = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL");
+    if (healthy) {
+        Statement check(db, "PRAGMA quick_check");
+        healthy = check && sqlite3_step(check.stmt) == SQLITE_ROW &&
+                  std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) ==
+                      "ok";
+    }
+    healthy = healthy && Exec(db,
+                              "CREATE TABLE IF NOT EXISTS prefs("
+                              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    if (!healthy) {
+        why = Describe(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::string TimeStampForFileName() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+// Moves the database and its journal files out of the way, keeping them for
+// whoever wants to look at what went wrong. Returns the new name.
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".damaged-" + TimeStampForFileName();
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = path;
+        aside += ".damaged-" + TimeStampForFileName() + "-" + std::to_string(n);
+    }
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = path;
+        from += suffix;
+        std::filesystem::path to = aside;
+        to += suffix;
+        if (std::filesystem::exists(from, error)) {
+            std::filesystem::rename(from, to, error);
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(sqlite3* database, Log& storeLog) : db(database), log(storeLog) {}
+
+PreferencesStore::~PreferencesStore() {
+    if (db != nullptr) {
+        sqlite3_close(db);
+    }
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::InMemory(Log& log) {
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(nullptr, log));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& path, Log& log) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+
+    std::string why;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (sqlite3* db = OpenChecked(path, why)) {
+            std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, log));
+            if (store->LoadAll()) {
+                return store;
+            }
+            why = Describe(db);
+        }
+        if (attempt == 0) {
+            const std::filesystem::path aside = MoveAside(path);
+            log.Error("設定データベースを開けないため退避しました: " + path.string() + " -> " +
+                      aside.filename().string() + " (" + why + ")");
+        }
+    }
+    log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why + ")");
+    return InMemory(log);
+}
+
+bool PreferencesStore::LoadAll() {
+    Statement select(db, "SELECT key, kind, value FROM prefs");
+    if (!select) {
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
+        if (keyText == nullptr) {
+            continue;
+        }
+        std::string key(keyText);
+        switch (sqlite3_column_int(select.stmt, 1)) {
+            case kInt:
+                values[key] = sqlite3_column_int(select.stmt, 2);
+                break;
+            case kFloat:
+                values[key] = static_cast<float>(sqlite3_column_double(select.stmt, 2));
+                break;
+            case kString: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
+                values[key] = std::string(text != nullptr ? text : "");
+                break;
+            }
+            default:
+                break;  // a kind we do not know reads as absent
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+const PreferencesStore::Value* PreferencesStore::Find(std::string_view key) const {
+    const auto it = values.find(key);
+    return it != values.end() ? &it->second : nullptr;
+}
+
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* value = Find(key);
+    const int* stored = value != nullptr ? std::get_if<int>(value) : nullptr;
+    return stored != nullptr ? *stored : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    const Value* value = Find(key);
+    const float* stored = value != nullptr ? std::get_if<float>(value) : nullptr;
+    return stored != nullptr ? *stored : defaultValue;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = Find(key);
+    const std::string* stored = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return stored != nullptr ? *stored : std::string(defaultValue);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PreferencesStore::Set(std::string_view key, Value value) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    pending.emplace(key);
+}
+
+void PreferencesStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    auto it = values.find(key);
+    if (it != values.end()) {
+        values.erase(it);
+        pending.emplace(key);
+    }
+}
+
+void PreferencesStore::DeleteAll() {
+    values.clear();
+    pending.clear();
+    deleteAllPending = true;
+}
+
+bool PreferencesStore::Commit() {
+    if (!HasPendingChanges()) {
+        return true;
+    }
+    if (db == nullptr) {
+        pending.clear();
+        deleteAllPending = false;
+        return true;
+    }
+    if (!Exec(db, "BEGIN IMMEDIATE")) {
+        log.Error("設定の保存に失敗しました: " + Describe(db));
+        return false;
+    }
+    if (!WritePending() || !Exec(db, "COMMIT")) {
+        log.Error("設定の保存に失敗しました: " + Describe(db));
+        Exec(db, "ROLLBACK");
+        return false;
+    }
+    pending.clear();
+    deleteAllPending = false;
+    return true;
+}
+
+bool PreferencesStore::WritePending() {
+    if (deleteAllPending && !Exec(db, "DELETE FROM prefs")) {
+        return false;
+    }
+    Statement upsert(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
+    if (!upsert || !erase) {
+        return false;
+    }
+    for (const std::string& key : pending) {
+        const Value* value = Find(key);
+        sqlite3_stmt* stmt = value != nullptr ? upsert.stmt : erase.stmt;
+        sqlite3_reset(stmt);
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value != nullptr) {
+            if (const int* i = std::get_if<int>(value)) {
+                sqlite3_bind_int(stmt, 2, kInt);
+                sqlite3_bind_int(stmt, 3, *i);
+            } else if (const float* f = std::get_if<float>(value)) {
+                sqlite3_bind_int(stmt, 2, kFloat);
+                sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+            } else {
+                const std::string& s = std::get<std::string>(*value);
+                sqlite3_bind_int(stmt, 2, kString);
+                sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

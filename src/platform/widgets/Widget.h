@@ -1,0 +1,164 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace engine {
+
+class Log;
+class Painter;
+
+// Where a widget's rectangle hangs in its parent's: the same point of both
+// rectangles is pinned together, then moved by the offset. `Fill` stretches
+// the widget over the parent, the offset and size acting as insets.
+enum class Anchor {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Centre,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Fill,
+};
+
+// The widget tree.
+//
+// Promises:
+// - A widget owns its children; children are drawn after (in front of) their
+//   parent and of earlier siblings, and hit testing walks the same order
+//   backwards, so the front-most widget is asked first.
+// - A hidden widget is neither drawn nor given input, and neither are its
+//   children.
+// - Every change that alters what is drawn marks the tree dirty, so a frame
+//   in which nothing changed draws nothing.
+// - Destroy() is deferred: the widget stays in the tree until the end of the
+//   frame (the scene's safe point), then goes with its children.
+// - Lookups by name are checked: a missing child writes one log line naming
+//   where the search began, and returns null.
+class Widget {
+public:
+    explicit Widget(std::string name = {});
+    virtual ~Widget();
+    Widget& operator=(const Widget&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+
+    bool IsShown() const { return shown; }
+    void SetShown(bool show);
+    // Shown, and every ancestor shown too.
+    bool IsShownInTree() const;
+
+    // Layout, in the parent's coordinates.
+    void SetRect(Anchor anchor, float x, float y, float w, float h);
+    void SetPosition(float x, float y);
+    void SetSize(float w, float h);
+    Anchor GetAnchor() const { return anchor; }
+    Vec2 Position() const { return offset; }
+    Vec2 Size() const { return size; }
+    // The widget's rectangle on the canvas.
+    Rect CanvasRect() const;
+
+    // Whether the widget catches the pointer (and so hides what lies under it).
+    bool CatchesPointer() const { return catchesPointer; }
+    void SetCatchesPointer(bool catches) { catchesPointer = catches; }
+
+    // Children.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *child;
+        Adopt(std::move(child));
+        return ref;
+    }
+    Widget& Adopt(std::unique_ptr<Widget> child);
+    const std::vector<std::unique_ptr<Widget>>& Children() const { return children; }
+    Widget* Parent() const { return parent; }
+    std::size_t ChildCount() const { return children.size(); }
+    Widget* ChildAt(std::size_t index) const;
+
+    // A direct child by name, or a path of names separated by '/'.
+    Widget* FindChild(std::string_view path) const;
+    template <class T>
+    T* FindChild(std::string_view path) const {
+        return dynamic_cast<T*>(FindChild(path));
+    }
+    // The first widget of that name in drawing order, this one included;
+    // unchecked (no log line), for tests and scripted input.
+    Widget* FindDescendant(std::string_view wanted, bool shownOnly = false);
+
+    // A deep copy of this widget and its children, not yet in any tree.
+    std::unique_ptr<Widget> Clone() const;
+
+    void Destroy();
+    bool IsDestroyPending() const { return destroyPending; }
+    // Removes children marked with Destroy(), at any depth. Called by the
+    // scene at the end of the frame.
+    void RemoveDestroyed();
+
+    // Drawing; `alpha` is the product of the group faders above.
+    virtual void Paint(Painter& painter, const Rect& rect, float alpha) const;
+    void PaintTree(Painter& painter, float alpha) const;
+
+    // Pointer input, in canvas coordinates. The widget that caught a press
+    // gets its release; `inside` tells whether the pointer is still over it.
+    virtual void OnPointerDown(Vec2 point);
+    virtual void OnPointerUp(Vec2 point, bool inside);
+    // A drag or a wheel turn is offered to the pressed widget and then to its
+    // ancestors until one takes it.
+    virtual bool OnDrag(Vec2 point, Vec2 delta);
+    virtual bool OnWheel(float dy);
+    // Whether this widget, when caught, turns its press into a drag once the
+    // pointer moves (scroll views, sliders).
+    virtual bool TakesDrags() const { return false; }
+
+    // The front-most shown widget under `point` that catches the pointer.
+    Widget* HitTest(Vec2 point);
+
+    // Dirty tracking for the whole tree, kept at the root.
+    void MarkDirty();
+    bool TakeDirty();
+
+    // Where checked lookups write; set on the root, inherited by the tree.
+    void SetLog(Log* treeLog) { log = treeLog; }
+
+protected:
+    Widget(const Widget& other);
+    virtual std::unique_ptr<Widget> CloneSelf() const;
+    Log* TreeLog() const;
+
+private:
+    std::string name;
+    bool shown = true;
+    Anchor anchor = Anchor::TopLeft;
+    Vec2 offset;
+    Vec2 size;
+    bool catchesPointer = false;
+    bool destroyPending = false;
+    bool dirty = true;
+    Widget* parent = nullptr;
+    Log* log = nullptr;
+    std::vector<std::unique_ptr<Widget>> children;
+};
+
+// Gives a widget class its Clone() from its copy constructor.
+template <class Derived, class Base = Widget>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+
+protected:
+    Cloneable(const Cloneable&) = default;
+    std::unique_ptr<Widget> CloneSelf() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

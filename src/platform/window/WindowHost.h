@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/FrameHost.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Log;
+class Painter;
+
+// The game's window: the 1920x1080 canvas letterboxed into a resizable
+// window, fullscreen toggled with F11 or Alt+Enter. Draws only when something
+// changed or the window needs it, and paces by vsync after a presented frame
+// and by sleeping otherwise, so an idle screen costs next to nothing.
+class WindowHost final : public FrameHost {
+public:
+    enum class RendererChoice { Auto, Software, Hardware };
+
+    struct Options {
+        bool fullscreen = false;
+        RendererChoice renderer = RendererChoice::Auto;
+    };
+
+    // Null when no window can be opened; `error` says why.
+    static std::unique_ptr<WindowHost> Create(const Options& options, Log& log, std::string& error);
+    ~WindowHost() override;
+
+    bool PollEvents(Input& input, Widget& root, std::uint64_t frame) override;
+    bool Present(const Widget& root, bool changed) override;
+    void Pace(bool presented) override;
+
+    Painter& GetPainter() { return *painter; }
+
+private:
+    WindowHost(SDL_Window* window, SDL_Renderer* renderer, bool vsync, Log& log);
+    void ToggleFullscreen();
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Painter> painter;
+    bool vsync;
+    Log& log;
+    bool needsRedraw = true;
+    std::uint64_t nextTick = 0;
+};
+
+}  // namespace engine
