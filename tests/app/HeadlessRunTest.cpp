@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/SceneHarness.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string output;
+};
+
+// Runs the game binary with `arguments` and collects its standard output.
+RunResult RunGame(const std::string& arguments) {
+    const std::string command = std::string("'") + YONKAI_GAME_BINARY + "' " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+    }
+    const int status = pipe != nullptr ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+struct HeadlessRunTest : ::testing::Test {
+    testing_support::TempDir dir;
+    std::string Common() {
+        return "--headless --scene Placeholder --data-dir '" + (dir / "data").string() + "' --assets '" +
+               testing_support::FixtureAssets().string() + "'";
+    }
+};
+
+TEST_F(HeadlessRunTest, TheTraceShowsScriptedInputTakingEffectOnItsFrames) {
+    std::ofstream(dir / "input.txt") << "# tap, then a key\n3 click 100 200\n5 key space\n";
+    const RunResult run = RunGame(Common() + " --frames 8 --trace --input '" + (dir / "input.txt").string() + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("3\tI\tタップ 100 200\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("5\tI\tキー space\n"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "yonkai.log"));
+}
+
+TEST_F(HeadlessRunTest, UntilLogStopsAfterTheFrameThatLoggedItOrExitsWithThree) {
+    std::ofstream(dir / "input.txt") << "4 key a\n9 key b\n";
+    const std::string input = " --input '" + (dir / "input.txt").string() + "'";
+
+    const RunResult found = RunGame(Common() + input + " --trace --frames 100 --until-log 'キー a'");
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.output.find("キー b"), std::string::npos) << "the run went on past frame 4";
+
+    const RunResult missed = RunGame(Common() + input + " --frames 6 --until-log 'キー b'");
+    EXPECT_EQ(missed.status, 3);
+}
+
+TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {
+    EXPECT_EQ(RunGame(Common() + " --frames zero").status, 2);
+    EXPECT_EQ(RunGame("--trace").status, 2);
+    EXPECT_EQ(RunGame(Common() + " --frames 2 --scene NoSuchScene").status, 2);
+    std::ofstream(dir / "bad.txt") << "1 jump\n";
+    EXPECT_EQ(RunGame(Common() + " --input '" + (dir / "bad.txt").string() + "'").status, 2);
+    EXPECT_EQ(RunGame("--headless --frames 1 --assets '" + (dir / "none").string() + "' --data-dir '" +
+                      (dir / "data").string() + "'")
+                  .status,
+              1);
+}
+
+}  // namespace

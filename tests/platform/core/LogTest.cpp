@@ -1,0 +1,44 @@
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(LogTest, SubscribersMayAddAndRemoveSubscribersWhileALineIsDelivered) {
+    engine::Log log;
+    std::vector<std::string> seen;
+    engine::Log::SubscriptionId second = 0;
+    engine::Log::SubscriptionId first = log.Subscribe([&](const engine::LogLine& line) {
+        seen.push_back("first:" + line.message);
+        log.Unsubscribe(first);
+        log.Unsubscribe(second);  // removed before its turn: it never sees this line
+        log.Subscribe([&](const engine::LogLine& l) { seen.push_back("late:" + l.message); });
+    });
+    second = log.Subscribe([&](const engine::LogLine& line) { seen.push_back("second:" + line.message); });
+
+    log.Info("one");
+    log.Error("two");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:one", "late:two"}));
+}
+
+TEST(LogTest, TheFileIsBoundedByRotation) {
+    testing_support::TempDir dir;
+    engine::Log log;
+    ASSERT_TRUE(log.AttachFile(dir / "yonkai.log", 1000));
+    for (int i = 0; i < 200; ++i) {
+        log.Info("行 " + std::to_string(i));
+    }
+    EXPECT_LE(std::filesystem::file_size(dir / "yonkai.log"), 1100u);
+    EXPECT_LE(std::filesystem::file_size(dir / "yonkai.log.1"), 1100u);
+    std::ifstream in(dir / "yonkai.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("I 行 199"), std::string::npos);
+}
+
+}  // namespace

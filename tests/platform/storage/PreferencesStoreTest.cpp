@@ -1,0 +1,166 @@
+#include "platform/storage/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::PreferencesStore;
+using testing_support::TempDir;
+
+struct PreferencesStoreTest : ::testing::Test {
+    TempDir dir;
+    engine::Log log;
+    std::vector<engine::LogLine> errors;
+    std::filesystem::path file = dir / "prefs.sqlite3";
+
+    void SetUp() override {
+        log.Subscribe([this](const engine::LogLine& line) {
+            if (line.level == engine::LogLevel::Error) {
+                errors.push_back(line);
+            }
+        });
+    }
+    std::unique_ptr<PreferencesStore> Open() { return PreferencesStore::Open(file, log); }
+};
+
+TEST_F(PreferencesStoreTest, ValuesReadBackByTheirTypeAndOtherwiseAsTheDefault) {
+    auto store = Open();
+    store->SetInt("TALK_DATA", 12);
+    store->SetFloat("AUTO_SPEED", 1.5f);
+    store->SetString("SAVE_DATA3", "第1章 放課後");
+
+    EXPECT_EQ(store->GetInt("TALK_DATA"), 12);
+    EXPECT_FLOAT_EQ(store->GetFloat("AUTO_SPEED", 1.0f), 1.5f);
+    EXPECT_EQ(store->GetString("SAVE_DATA3", "NO DATA"), "第1章 放課後");
+
+    // Absent keys and keys of another type give the caller's default.
+    EXPECT_EQ(store->GetInt("ABSENT"), 0);
+    EXPECT_FLOAT_EQ(store->GetFloat("ABSENT", 1.0f), 1.0f);
+    EXPECT_EQ(store->GetString("ABSENT", "NO DATA"), "NO DATA");
+    EXPECT_EQ(store->GetInt("AUTO_SPEED", -7), -7);
+    EXPECT_FLOAT_EQ(store->GetFloat("TALK_DATA", 1.0f), 1.0f);
+    EXPECT_EQ(store->GetString("TALK_DATA", "x"), "x");
+
+    // Writing another type replaces the value and its type.
+    store->SetString("TALK_DATA", "now text");
+    EXPECT_EQ(store->GetInt("TALK_DATA", -1), -1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesStoreTest, CommittedValuesSurviveReopeningAndUncommittedOnesDoNot) {
+    {
+        auto store = Open();
+        store->SetInt("CHAPTER_DATA", 2);
+        store->SetFloat("BGM_VOLUME", 0.25f);
+        store->SetString("SAVE_DATA1", "テキスト");
+        ASSERT_TRUE(store->Commit());
+        store->SetInt("UNCOMMITTED", 1);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("CHAPTER_DATA"), 2);
+    EXPECT_FLOAT_EQ(store->GetFloat("BGM_VOLUME", 1.0f), 0.25f);
+    EXPECT_EQ(store->GetString("SAVE_DATA1"), "テキスト");
+    EXPECT_FALSE(store->HasKey("UNCOMMITTED"));
+}
+
+TEST_F(PreferencesStoreTest, DeleteAllClearsEverythingButKeysSetAfterItInTheSameFrame) {
+    {
+        auto store = Open();
+        store->SetInt("FLAGA", 1);
+        store->SetInt("FLAGB", 1);
+        ASSERT_TRUE(store->Commit());
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("FLAGA"));
+        store->SetInt("UPDATE0", 1);
+        ASSERT_TRUE(store->Commit());
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("FLAGA"));
+    EXPECT_FALSE(store->HasKey("FLAGB"));
+    EXPECT_EQ(store->GetInt("UPDATE0"), 1);
+}
+
+TEST_F(PreferencesStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    {
+        std::ofstream junk(file, std::ios::binary);
+        junk << std::string(8192, 'x');
+    }
+    auto store = Open();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("prefs.sqlite3"), std::string::npos);
+    EXPECT_FALSE(store->HasKey("anything"));
+    store->SetInt("K", 5);
+    EXPECT_TRUE(store->Commit());
+
+    int asideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        asideFiles += entry.path().filename().string().starts_with("prefs.sqlite3.damaged-") ? 1 : 0;
+    }
+    EXPECT_EQ(asideFiles, 1);
+    EXPECT_EQ(Open()->GetInt("K"), 5);
+}
+
+// A child process commits frames of many keys until it is killed; after every
+// kill each frame must be wholly on disk or not at all.
+TEST_F(PreferencesStoreTest, AKilledWriterNeverLeavesHalfAFrame) {
+    constexpr int kKeysPerFrame = 40;
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> pauseMicros(500, 30000);
+    int lastFrameSeen = 0;
+
+    for (int round = 0; round < 24; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::Log childLog;
+            auto store = PreferencesStore::Open(file, childLog);
+            for (int frame = store->GetInt("LAST_FRAME", 0) + 1; frame < 1000000; ++frame) {
+                for (int k = 0; k < kKeysPerFrame; ++k) {
+                    store->SetInt("F" + std::to_string(frame) + "_" + std::to_string(k), frame);
+                }
+                store->SetInt("LAST_FRAME", frame);
+                store->Commit();
+            }
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(pauseMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        auto store = Open();
+        ASSERT_TRUE(errors.empty()) << "after kill " << round << ": " << errors.front().message;
+        const int last = store->GetInt("LAST_FRAME", 0);
+        EXPECT_GE(last, lastFrameSeen) << "a committed frame was lost";
+        lastFrameSeen = last;
+        for (int frame = 1; frame <= last + 1; ++frame) {
+            int present = 0;
+            for (int k = 0; k < kKeysPerFrame; ++k) {
+                present += store->HasKey("F" + std::to_string(frame) + "_" + std::to_string(k)) ? 1 : 0;
+            }
+            ASSERT_EQ(present, frame <= last ? kKeysPerFrame : 0) << "frame " << frame << " after kill " << round;
+        }
+    }
+    EXPECT_GT(lastFrameSeen, 24) << "the writer hardly ran: the kills tested nothing";
+}
+
+TEST(PreferencesStoreInMemory, KeepsValuesAndCommitsTrivially) {
+    engine::Log log;
+    auto store = PreferencesStore::InMemory(log);
+    store->SetInt("A", 1);
+    EXPECT_TRUE(store->Commit());
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_EQ(store->GetInt("A"), 1);
+}
+
+}  // namespace
