@@ -8,6 +8,7 @@ namespace engine {
 Scene::Scene(std::string sceneName, Services& sceneServices)
     : name(std::move(sceneName)),
       services(sceneServices),
+      sprites(sceneServices.resources, sceneServices.log),
       tasks(sceneServices.log),
       root(std::make_unique<Widget>(name)) {
     root->SetRect(Anchor::Fill, 0, 0, 0, 0);
@@ -20,7 +21,9 @@ Scene::~Scene() {
     root.reset();
 }
 
-void Scene::RouteInput() { pointer.Route(*root, services.input.FrameEvents()); }
+void Scene::RouteInput() {
+    pointer.Route(*root, services.input.FrameEvents());
+}
 
 void Scene::Start() {
     // Index walking: a scene start may add components, which start too.
@@ -45,17 +48,25 @@ void Scene::Tick(float deltaSeconds) {
     }
 }
 
-void Scene::ResumeTasks(double frameSeconds) { tasks.ResumeDue(frameSeconds); }
+void Scene::ResumeTasks(double frameSeconds) {
+    tasks.ResumeDue(frameSeconds);
+}
 
 void Scene::ApplyDeferred() {
     pointer.ForgetDestroyed();
     root->RemoveDestroyed();
 }
 
-Services& Component::GetServices() const { return scene->GetServices(); }
+Services& Component::GetServices() const {
+    return scene->GetServices();
+}
 
-TaskScheduler::TaskId Component::StartTask(FrameTask task) { return scene->Tasks().Start(std::move(task)); }
+TaskScheduler::TaskId Component::StartTask(FrameTask task) {
+    return scene->Tasks().Start(std::move(task));
+}
 
-void Component::StopTask(TaskScheduler::TaskId id) { scene->Tasks().Stop(id); }
+void Component::StopTask(TaskScheduler::TaskId id) {
+    scene->Tasks().Stop(id);
+}
 
 }  // namespace engine

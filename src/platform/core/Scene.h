@@ -8,6 +8,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/TaskScheduler.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/resources/SpriteCache.h"
 #include "platform/widgets/Widget.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     Widget& Root() { return *root; }
     Services& GetServices() const { return services; }
     TaskScheduler& Tasks() { return tasks; }
+    // A picture resource, loaded once for this scene; null when absent.
+    std::shared_ptr<const Texture> Sprite(std::string_view resourceName) {
+        return sprites.Load(resourceName);
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -59,6 +64,7 @@ public:
 private:
     std::string name;
     Services& services;
+    SpriteCache sprites;
     TaskScheduler tasks;
     std::vector<std::unique_ptr<Component>> components;
     std::unique_ptr<Widget> root;

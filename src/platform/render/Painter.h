@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
@@ -25,6 +26,14 @@ public:
     void Clear(Color color);
     void FillRect(const Rect& rect, Color color);
     void StrokeRect(const Rect& rect, Color color, float thickness);
+    // A rectangle with rounded corners of `radius` canvas pixels.
+    void FillRoundedRect(const Rect& rect, float radius, Color color);
+    void StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color);
+
+    // Limits drawing to `rect` (intersected with any clip already pushed)
+    // until the matching PopClip.
+    void PushClip(const Rect& rect);
+    void PopClip();
 
     // Draws the whole texture (or `source`, in texture pixels) into `target`,
     // multiplied by `tint`; `flipX` mirrors it.
@@ -40,7 +49,10 @@ public:
     std::uint64_t Generation() const { return generation; }
 
 private:
+    void ApplyClip();
+
     SDL_Renderer* renderer;
+    std::vector<Rect> clips;
     std::uint64_t generation;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/Widget.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/Painter.h"
 
 namespace engine {
 
@@ -48,7 +49,9 @@ Widget::Widget(const Widget& other)
       catchesPointer(other.catchesPointer),
       log(other.log) {}
 
-std::unique_ptr<Widget> Widget::CloneSelf() const { return std::unique_ptr<Widget>(new Widget(*this)); }
+std::unique_ptr<Widget> Widget::CloneSelf() const {
+    return std::unique_ptr<Widget>(new Widget(*this));
+}
 
 std::unique_ptr<Widget> Widget::Clone() const {
     std::unique_ptr<Widget> copy = CloneSelf();
@@ -79,12 +82,18 @@ void Widget::SetRect(Anchor newAnchor, float x, float y, float w, float h) {
     offset = {x, y};
     size = {w, h};
     MarkDirty();
+    if (parent != nullptr) {
+        parent->OnChildrenChanged();
+    }
 }
 
 void Widget::SetPosition(float x, float y) {
     if (offset.x != x || offset.y != y) {
         offset = {x, y};
         MarkDirty();
+        if (parent != nullptr) {
+            parent->OnChildrenChanged();
+        }
     }
 }
 
@@ -92,12 +101,15 @@ void Widget::SetSize(float w, float h) {
     if (size.x != w || size.y != h) {
         size = {w, h};
         MarkDirty();
+        if (parent != nullptr) {
+            parent->OnChildrenChanged();
+        }
     }
 }
 
 Rect Widget::CanvasRect() const {
-    const Rect outer = parent != nullptr ? parent->CanvasRect()
-                                         : Rect{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+    const Rect outer =
+        parent != nullptr ? parent->CanvasRect() : Rect{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
     if (anchor == Anchor::Fill) {
         // Offset is the top-left inset, size the bottom-right inset.
         return {outer.x + offset.x, outer.y + offset.y, outer.w - offset.x - size.x,
@@ -114,6 +126,7 @@ Widget& Widget::Adopt(std::unique_ptr<Widget> child) {
     Widget& ref = *child;
     children.push_back(std::move(child));
     MarkDirty();
+    OnChildrenChanged();
     return ref;
 }
 
@@ -172,9 +185,11 @@ void Widget::Destroy() {
 
 void Widget::RemoveDestroyed() {
     const std::size_t before = children.size();
-    std::erase_if(children, [](const std::unique_ptr<Widget>& child) { return child->destroyPending; });
+    std::erase_if(children,
+                  [](const std::unique_ptr<Widget>& child) { return child->destroyPending; });
     if (children.size() != before) {
         MarkDirty();
+        OnChildrenChanged();
     }
     for (const auto& child : children) {
         child->RemoveDestroyed();
@@ -187,9 +202,21 @@ void Widget::PaintTree(Painter& painter, float alpha) const {
     if (!shown) {
         return;
     }
-    Paint(painter, CanvasRect(), alpha);
+    const Rect rect = CanvasRect();
+    const float own = GroupAlpha(alpha);
+    Paint(painter, rect, own);
+    if (children.empty()) {
+        return;
+    }
+    const bool clip = ClipsChildren();
+    if (clip) {
+        painter.PushClip(rect);
+    }
     for (const auto& child : children) {
-        child->PaintTree(painter, alpha);
+        child->PaintTree(painter, own);
+    }
+    if (clip) {
+        painter.PopClip();
     }
 }
 
@@ -197,12 +224,20 @@ void Widget::OnPointerDown(Vec2) {}
 
 void Widget::OnPointerUp(Vec2, bool) {}
 
-bool Widget::OnDrag(Vec2, Vec2) { return false; }
+bool Widget::OnDrag(Vec2, Vec2) {
+    return false;
+}
 
-bool Widget::OnWheel(float) { return false; }
+bool Widget::OnWheel(float) {
+    return false;
+}
 
 Widget* Widget::HitTest(Vec2 point) {
     if (!shown) {
+        return nullptr;
+    }
+    const bool inside = CanvasRect().Contains(point);
+    if (ClipsChildren() && !inside) {
         return nullptr;
     }
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -210,7 +245,7 @@ Widget* Widget::HitTest(Vec2 point) {
             return hit;
         }
     }
-    if (catchesPointer && CanvasRect().Contains(point)) {
+    if (catchesPointer && inside) {
         return this;
     }
     return nullptr;

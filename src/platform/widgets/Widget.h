@@ -106,6 +106,11 @@ public:
     // Drawing; `alpha` is the product of the group faders above.
     virtual void Paint(Painter& painter, const Rect& rect, float alpha) const;
     void PaintTree(Painter& painter, float alpha) const;
+    // The alpha this widget hands to its own drawing and its children.
+    virtual float GroupAlpha(float alpha) const { return alpha; }
+    // Whether children are cut to this widget's rectangle, for drawing and
+    // for the pointer alike.
+    virtual bool ClipsChildren() const { return false; }
 
     // Pointer input, in canvas coordinates. The widget that caught a press
     // gets its release; `inside` tells whether the pointer is still over it.
@@ -121,6 +126,9 @@ public:
 
     // The front-most shown widget under `point` that catches the pointer.
     Widget* HitTest(Vec2 point);
+
+    // Called after a child was added, removed, moved or resized.
+    virtual void OnChildrenChanged() {}
 
     // Dirty tracking for the whole tree, kept at the root.
     void MarkDirty();

@@ -1,0 +1,25 @@
+#include "platform/resources/SpriteCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+
+std::shared_ptr<const Texture> SpriteCache::Load(std::string_view name) {
+    if (const auto it = loaded.find(name); it != loaded.end()) {
+        return it->second;
+    }
+    std::shared_ptr<const Texture> texture;
+    if (const auto path = resources.Find(name, {".png", ".jpg"})) {
+        std::string error;
+        texture = Texture::FromFile(path->string(), error);
+        if (texture == nullptr) {
+            log.Error("画像を読み込めません: " + path->string() + " (" + error + ")");
+        }
+    }
+    loaded.emplace(std::string(name), texture);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/widgets/Widget.h"
+
+namespace engine {
+
+class Texture;
+
+// A picture stretched over the widget's rectangle and multiplied by a
+// colour; with no picture it is a plain rectangle of that colour (the fade
+// overlays are such images). Images do not catch the pointer unless asked.
+class Image : public Cloneable<Image> {
+public:
+    explicit Image(std::string name = {});
+
+    void SetPicture(std::shared_ptr<const Texture> texture);
+    const std::shared_ptr<const Texture>& Picture() const { return picture; }
+    void SetColor(Color tint);
+    Color GetColor() const { return color; }
+    void SetAlpha(float alpha);
+    void SetFlipX(bool flip);
+    bool FlipX() const { return flipX; }
+    // Keeps the picture's proportions inside the rectangle, centred.
+    void SetPreserveAspect(bool preserve);
+
+    void Paint(Painter& painter, const Rect& rect, float alpha) const override;
+
+protected:
+    // Where the picture lands inside `rect`.
+    Rect PictureRect(const Rect& rect) const;
+
+private:
+    std::shared_ptr<const Texture> picture;
+    Color color = Color::White();
+    bool flipX = false;
+    bool preserveAspect = false;
+};
+
+// An image whose picture is a decoded texture rather than a game resource
+// (a save slot's screenshot).
+class RawImage : public Cloneable<RawImage, Image> {
+public:
+    using Cloneable::Cloneable;
+    void SetTexture(std::shared_ptr<const Texture> texture) { SetPicture(std::move(texture)); }
+};
+
+}  // namespace engine
