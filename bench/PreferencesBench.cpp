@@ -35,4 +35,7 @@ void CommitSaveSizedFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CommitSaveSizedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CommitSaveSizedFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

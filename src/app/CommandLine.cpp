@@ -15,11 +15,13 @@ const char* const kUsage =
     "  --headless          no window, no audio, fixed 1/60 s frames; with:\n"
     "    --frames N        stop after N frames (default 3600)\n"
     "    --until-log TEXT  stop after the frame that logged TEXT (exit 3 if N frames pass first)\n"
-    "    --input FILE      scripted input: lines of FRAME click X Y | press NAME | key NAME | wheel DY\n"
+    "    --input FILE      scripted input: lines of FRAME click X Y | press NAME | key NAME | "
+    "wheel DY\n"
     "    --trace           print every log line as FRAME<TAB>LEVEL<TAB>MESSAGE\n"
     "  --help              this text\n";
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -52,8 +54,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.frames = n;
-        } else if (arg == "--until-log" || arg == "--input" || arg == "--scene" || arg == "--assets" ||
-                   arg == "--data-dir" || arg == "--renderer") {
+        } else if (arg == "--until-log" || arg == "--input" || arg == "--scene" ||
+                   arg == "--assets" || arg == "--data-dir" || arg == "--renderer") {
             const std::string* v = value();
             if (v == nullptr) {
                 return std::nullopt;

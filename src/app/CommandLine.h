@@ -24,7 +24,8 @@ struct CommandLine {
 };
 
 // Parses argv; on a mistake returns nothing and sets `error`.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
 
 extern const char* const kUsage;
 

@@ -50,7 +50,8 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     const auto dataDir = engine::UserDataDir(commandLine.dataDir);
     if (!dataDir) {
         std::fprintf(stderr, "yonkai: cannot create the data folder%s%s\n",
-                     commandLine.dataDir ? " " : "", commandLine.dataDir ? commandLine.dataDir->c_str() : "");
+                     commandLine.dataDir ? " " : "",
+                     commandLine.dataDir ? commandLine.dataDir->c_str() : "");
         return 1;
     }
     log.AttachFile(*dataDir / "yonkai.log");

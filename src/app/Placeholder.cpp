@@ -34,7 +34,8 @@ public:
 }  // namespace
 
 void RegisterScenes(engine::SceneRegistry& registry) {
-    registry.Register("Placeholder", [](engine::Scene& scene) { scene.AddComponent<PlaceholderScreen>(); });
+    registry.Register("Placeholder",
+                      [](engine::Scene& scene) { scene.AddComponent<PlaceholderScreen>(); });
 }
 
 }  // namespace yonkai

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", ec);
     try {
-        return yonkai::RunGame(*commandLine, ec ? std::filesystem::current_path() : executable.parent_path());
+        return yonkai::RunGame(*commandLine,
+                               ec ? std::filesystem::current_path() : executable.parent_path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "yonkai: %s\n", e.what());
         return 1;

@@ -17,7 +17,8 @@ struct RunResult {
 
 // Runs the game binary with `arguments` and collects its standard output.
 RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string("'") + YONKAI_GAME_BINARY + "' " + arguments + " 2>/dev/null";
+    const std::string command =
+        std::string("'") + YONKAI_GAME_BINARY + "' " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -31,14 +32,15 @@ RunResult RunGame(const std::string& arguments) {
 struct HeadlessRunTest : ::testing::Test {
     testing_support::TempDir dir;
     std::string Common() {
-        return "--headless --scene Placeholder --data-dir '" + (dir / "data").string() + "' --assets '" +
-               testing_support::FixtureAssets().string() + "'";
+        return "--headless --scene Placeholder --data-dir '" + (dir / "data").string() +
+               "' --assets '" + testing_support::FixtureAssets().string() + "'";
     }
 };
 
 TEST_F(HeadlessRunTest, TheTraceShowsScriptedInputTakingEffectOnItsFrames) {
     std::ofstream(dir / "input.txt") << "# tap, then a key\n3 click 100 200\n5 key space\n";
-    const RunResult run = RunGame(Common() + " --frames 8 --trace --input '" + (dir / "input.txt").string() + "'");
+    const RunResult run =
+        RunGame(Common() + " --frames 8 --trace --input '" + (dir / "input.txt").string() + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("3\tI\tタップ 100 200\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("5\tI\tキー space\n"), std::string::npos) << run.output;
@@ -50,7 +52,8 @@ TEST_F(HeadlessRunTest, UntilLogStopsAfterTheFrameThatLoggedItOrExitsWithThree) 
     std::ofstream(dir / "input.txt") << "4 key a\n9 key b\n";
     const std::string input = " --input '" + (dir / "input.txt").string() + "'";
 
-    const RunResult found = RunGame(Common() + input + " --trace --frames 100 --until-log 'キー a'");
+    const RunResult found =
+        RunGame(Common() + input + " --trace --frames 100 --until-log 'キー a'");
     EXPECT_EQ(found.status, 0);
     EXPECT_EQ(found.output.find("キー b"), std::string::npos) << "the run went on past frame 4";
 
@@ -64,8 +67,8 @@ TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {
     EXPECT_EQ(RunGame(Common() + " --frames 2 --scene NoSuchScene").status, 2);
     std::ofstream(dir / "bad.txt") << "1 jump\n";
     EXPECT_EQ(RunGame(Common() + " --input '" + (dir / "bad.txt").string() + "'").status, 2);
-    EXPECT_EQ(RunGame("--headless --frames 1 --assets '" + (dir / "none").string() + "' --data-dir '" +
-                      (dir / "data").string() + "'")
+    EXPECT_EQ(RunGame("--headless --frames 1 --assets '" + (dir / "none").string() +
+                      "' --data-dir '" + (dir / "data").string() + "'")
                   .status,
               1);
 }

@@ -4,12 +4,15 @@
 
 namespace testing_support {
 
-std::filesystem::path FixtureAssets() { return std::filesystem::path(YONKAI_TEST_FIXTURES) / "assets"; }
+std::filesystem::path FixtureAssets() {
+    return std::filesystem::path(YONKAI_TEST_FIXTURES) / "assets";
+}
 
 SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view firstScene)
     : SceneHarness(std::move(sceneRegistry), firstScene, Options{}) {}
 
-SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view firstScene, Options options)
+SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view firstScene,
+                           Options options)
     : registry(std::move(sceneRegistry)),
       clock(options.frameSeconds),
       resources(options.assets, log),
@@ -18,13 +21,16 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
         lines.push_back({loop ? loop->FrameNumber() : 0, line.level, line.message});
     });
     prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log);
-    loop = std::make_unique<engine::FrameLoop>(log, clock, *prefs, resources, input, host, registry);
+    loop =
+        std::make_unique<engine::FrameLoop>(log, clock, *prefs, resources, input, host, registry);
     if (!loop->Begin(firstScene)) {
         throw std::runtime_error("no scene named " + std::string(firstScene));
     }
 }
 
-SceneHarness::~SceneHarness() { loop.reset(); }
+SceneHarness::~SceneHarness() {
+    loop.reset();
+}
 
 void SceneHarness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -42,7 +48,8 @@ bool SceneHarness::RunUntil(const std::function<bool()>& condition, int maxFrame
     if (condition()) {
         return true;
     }
-    ADD_FAILURE() << "condition not met within " << maxFrames << " frames (at frame " << Frame() << ")";
+    ADD_FAILURE() << "condition not met within " << maxFrames << " frames (at frame " << Frame()
+                  << ")";
     return false;
 }
 

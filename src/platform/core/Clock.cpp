@@ -13,8 +13,8 @@ double RealClock::BeginFrame() {
         lastCounter = counter;
         return 1.0 / 60.0;
     }
-    const double seconds =
-        static_cast<double>(counter - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = static_cast<double>(counter - lastCounter) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = counter;
     return std::min(seconds, maxFrame);
 }

@@ -8,13 +8,18 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources, Input& input,
-                     FrameHost& frameHost, const SceneRegistry& sceneRegistry)
-    : services{log, clock, prefs, resources, input, *this}, host(frameHost), registry(sceneRegistry) {}
+FrameLoop::FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources,
+                     Input& input, FrameHost& frameHost, const SceneRegistry& sceneRegistry)
+    : services{log, clock, prefs, resources, input, *this},
+      host(frameHost),
+      registry(sceneRegistry) {}
 
-FrameLoop::~FrameLoop() { Shutdown(); }
+FrameLoop::~FrameLoop() {
+    Shutdown();
+}
 
-std::unique_ptr<Scene> FrameLoop::Build(const SceneRegistry::Builder& builder, std::string_view name) {
+std::unique_ptr<Scene> FrameLoop::Build(const SceneRegistry::Builder& builder,
+                                        std::string_view name) {
     services.log.Info("シーン読み込み: " + std::string(name));
     auto built = std::make_unique<Scene>(std::string(name), services);
     builder(*built);
@@ -34,7 +39,8 @@ bool FrameLoop::Begin(std::string_view firstScene) {
 
 void FrameLoop::LoadScene(std::string_view name) {
     if (registry.Find(name) == nullptr) {
-        services.log.Error("シーンが見つかりません: " + std::string(name) + " (現在のシーンを続けます)");
+        services.log.Error("シーンが見つかりません: " + std::string(name) +
+                           " (現在のシーンを続けます)");
         return;
     }
     pendingScene = std::string(name);

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-char LevelLetter(LogLevel level) { return level == LogLevel::Error ? 'E' : 'I'; }
+char LevelLetter(LogLevel level) {
+    return level == LogLevel::Error ? 'E' : 'I';
+}
 
 std::string TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -21,9 +23,13 @@ std::string TimeStamp() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
 
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     const LogLine line{level, std::string(message)};
@@ -43,7 +49,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 Log::SubscriptionId Log::Subscribe(Subscriber subscriber) {
     const SubscriptionId id = nextId++;
-    subscriptions.push_back(std::make_shared<Subscription>(Subscription{id, std::move(subscriber)}));
+    subscriptions.push_back(
+        std::make_shared<Subscription>(Subscription{id, std::move(subscriber)}));
     return id;
 }
 

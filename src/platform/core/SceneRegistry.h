@@ -15,7 +15,9 @@ class SceneRegistry {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    void Register(std::string name, Builder builder) { builders[std::move(name)] = std::move(builder); }
+    void Register(std::string name, Builder builder) {
+        builders[std::move(name)] = std::move(builder);
+    }
 
     const Builder* Find(std::string_view name) const {
         const auto it = builders.find(name);

@@ -25,7 +25,9 @@ std::string Describe(const std::exception_ptr& failure) {
 
 }  // namespace
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 TaskScheduler::TaskId TaskScheduler::Start(FrameTask task) {
     FrameTask::Handle handle = task.Release();

@@ -55,7 +55,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         std::string b;
         if (action == "click") {
             step.action = Step::Action::Click;
-            if (!(words >> a >> b) || !ParseNumber(a, step.point.x) || !ParseNumber(b, step.point.y)) {
+            if (!(words >> a >> b) || !ParseNumber(a, step.point.x) ||
+                !ParseNumber(b, step.point.y)) {
                 return fail("click には X Y が必要です");
             }
         } else if (action == "press") {
@@ -98,8 +99,8 @@ void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& l
                 if (Widget* widget = root.FindDescendant(step.widget, true)) {
                     PushClick(input, widget->CanvasRect().Centre());
                 } else {
-                    log.Error("入力スクリプト " + std::to_string(step.line) + "行: 表示中のウィジェット \"" +
-                              step.widget + "\" がありません");
+                    log.Error("入力スクリプト " + std::to_string(step.line) +
+                              "行: 表示中のウィジェット \"" + step.widget + "\" がありません");
                 }
                 break;
             case Step::Action::Key:

@@ -12,7 +12,7 @@ struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp };
 
     Type type;
-    Vec2 position;  // canvas coordinates, for pointer events
+    Vec2 position;       // canvas coordinates, for pointer events
     float wheel = 0.0f;  // positive: turned up (away from the player)
     Key key = Key::Space;
 };

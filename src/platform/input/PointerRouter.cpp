@@ -84,7 +84,8 @@ void PointerRouter::Release(Vec2 point) {
     }
     Widget* target = pressed;
     pressed = nullptr;
-    const bool inside = !dragging && target->IsShownInTree() && target->CanvasRect().Contains(point);
+    const bool inside =
+        !dragging && target->IsShownInTree() && target->CanvasRect().Contains(point);
     target->OnPointerUp(point, inside);
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return nullptr;
     }
@@ -16,7 +17,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height) 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth),
+                             static_cast<int>(kCanvasHeight));
     return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(surface, renderer));
 }
 

@@ -39,8 +39,12 @@ Texture::~Texture() {
     SDL_FreeSurface(surface);
 }
 
-int Texture::Width() const { return surface->w; }
+int Texture::Width() const {
+    return surface->w;
+}
 
-int Texture::Height() const { return surface->h; }
+int Texture::Height() const {
+    return surface->h;
+}
 
 }  // namespace engine

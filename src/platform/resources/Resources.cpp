@@ -19,8 +19,8 @@ bool Resources::IsSafeName(std::string_view name) {
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t slash = name.find('/', start);
-        const std::string_view part =
-            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part = name.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == ".." || part == ".") {
             return false;
         }
@@ -65,8 +65,8 @@ std::optional<std::string> Resources::Text(std::string_view name) const {
 }
 
 std::optional<std::filesystem::path> Resources::Locate(
-    const std::optional<std::filesystem::path>& requested, const std::filesystem::path& executableDir,
-    std::string& lookedAt) {
+    const std::optional<std::filesystem::path>& requested,
+    const std::filesystem::path& executableDir, std::string& lookedAt) {
     std::vector<std::filesystem::path> candidates;
     if (requested) {
         candidates.push_back(*requested);

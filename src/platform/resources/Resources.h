@@ -23,8 +23,8 @@ public:
     const std::filesystem::path& Root() const { return root; }
 
     // The file of a resource, trying each extension in turn.
-    std::optional<std::filesystem::path> Find(std::string_view name,
-                                              std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::filesystem::path> Find(
+        std::string_view name, std::initializer_list<std::string_view> extensions) const;
 
     // The whole text of a text resource (.csv or .txt), as stored (UTF-8).
     std::optional<std::string> Text(std::string_view name) const;
@@ -35,9 +35,9 @@ public:
     // The assets folder: `requested` when given, else the first of the folder
     // beside the executable and the source tree's that exists. Gives nothing
     // when none does; `lookedAt` then lists the places tried.
-    static std::optional<std::filesystem::path> Locate(const std::optional<std::filesystem::path>& requested,
-                                                       const std::filesystem::path& executableDir,
-                                                       std::string& lookedAt);
+    static std::optional<std::filesystem::path> Locate(
+        const std::optional<std::filesystem::path>& requested,
+        const std::filesystem::path& executableDir, std::string& lookedAt);
 
 private:
     std::filesystem::path root;

@@ -24,9 +24,13 @@ struct Statement {
     explicit operator bool() const { return stmt != nullptr; }
 };
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-std::string Describe(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+std::string Describe(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // Opens the file and checks that it is a sound store of ours. On failure
 // returns null and says why in `why`.
@@ -43,8 +47,8 @@ sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why) {
     if (healthy) {
         Statement check(db, "PRAGMA quick_check");
         healthy = check && sqlite3_step(check.stmt) == SQLITE_ROW &&
-                  std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) ==
-                      "ok";
+                  std::string_view(
+                      reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
     }
     healthy = healthy && Exec(db,
                               "CREATE TABLE IF NOT EXISTS prefs("
@@ -90,7 +94,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(sqlite3* database, Log& storeLog) : db(database), log(storeLog) {}
+PreferencesStore::PreferencesStore(sqlite3* database, Log& storeLog)
+    : db(database), log(storeLog) {}
 
 PreferencesStore::~PreferencesStore() {
     if (db != nullptr) {
@@ -102,7 +107,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::InMemory(Log& log) {
     return std::unique_ptr<PreferencesStore>(new PreferencesStore(nullptr, log));
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& path, Log& log) {
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& path,
+                                                         Log& log) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
 
@@ -121,7 +127,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
                       aside.filename().string() + " (" + why + ")");
         }
     }
-    log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why + ")");
+    log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why +
+              ")");
     return InMemory(log);
 }
 
@@ -145,7 +152,8 @@ bool PreferencesStore::LoadAll() {
                 values[key] = static_cast<float>(sqlite3_column_double(select.stmt, 2));
                 break;
             case kString: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
                 values[key] = std::string(text != nullptr ? text : "");
                 break;
             }
@@ -179,7 +187,9 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
     return stored != nullptr ? *stored : std::string(defaultValue);
 }
 
-bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void PreferencesStore::Set(std::string_view key, Value value) {
     auto it = values.find(key);
@@ -191,9 +201,13 @@ void PreferencesStore::Set(std::string_view key, Value value) {
     pending.emplace(key);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));

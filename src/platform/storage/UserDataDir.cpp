@@ -6,7 +6,8 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> UserDataDir(const std::optional<std::filesystem::path>& requested) {
+std::optional<std::filesystem::path> UserDataDir(
+    const std::optional<std::filesystem::path>& requested) {
     std::filesystem::path dir;
     if (requested) {
         dir = *requested;

@@ -47,7 +47,8 @@ Widget::Widget(const Widget& other)
       offset(other.offset),
       size(other.size),
       catchesPointer(other.catchesPointer),
-      log(other.log) {}
+      log(other.log),
+      textSystem(other.textSystem) {}
 
 std::unique_ptr<Widget> Widget::CloneSelf() const {
     return std::unique_ptr<Widget>(new Widget(*this));
@@ -269,6 +270,15 @@ Log* Widget::TreeLog() const {
     for (const Widget* w = this; w != nullptr; w = w->parent) {
         if (w->log != nullptr) {
             return w->log;
+        }
+    }
+    return nullptr;
+}
+
+TextSystem* Widget::TreeTextSystem() const {
+    for (const Widget* w = this; w != nullptr; w = w->parent) {
+        if (w->textSystem != nullptr) {
+            return w->textSystem;
         }
     }
     return nullptr;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Log;
 class Painter;
+class TextSystem;
 
 // Where a widget's rectangle hangs in its parent's: the same point of both
 // rectangles is pinned together, then moved by the offset. `Fill` stretches
@@ -136,11 +137,14 @@ public:
 
     // Where checked lookups write; set on the root, inherited by the tree.
     void SetLog(Log* treeLog) { log = treeLog; }
+    // What text labels draw with; set on the root, inherited by the tree.
+    void SetTextSystem(TextSystem* treeTextSystem) { textSystem = treeTextSystem; }
 
 protected:
     Widget(const Widget& other);
     virtual std::unique_ptr<Widget> CloneSelf() const;
     Log* TreeLog() const;
+    TextSystem* TreeTextSystem() const;
 
 private:
     std::string name;
@@ -153,6 +157,7 @@ private:
     bool dirty = true;
     Widget* parent = nullptr;
     Log* log = nullptr;
+    TextSystem* textSystem = nullptr;
     std::vector<std::unique_ptr<Widget>> children;
 };
 

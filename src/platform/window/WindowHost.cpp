@@ -46,13 +46,15 @@ bool OpenGlIsSoftware(std::string& glName) {
 
 }  // namespace
 
-std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log, std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
+                                               std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return nullptr;
     }
     bool software = options.renderer == RendererChoice::Software;
-    if (options.renderer == RendererChoice::Auto && std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) {
+    if (options.renderer == RendererChoice::Auto &&
+        std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) {
         std::string glName;
         software = OpenGlIsSoftware(glName);
         log.Info("OpenGL: " + glName + (software ? " (ソフトウェア描画を使います)" : ""));
@@ -67,15 +69,16 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("yonkai", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    SDL_Window* window = SDL_CreateWindow("yonkai", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1280, 720, flags);
     if (window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_Renderer* renderer = nullptr;
     if (!software) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -85,7 +88,8 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth),
+                             static_cast<int>(kCanvasHeight));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -93,7 +97,8 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
     return std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
 }
 
-WindowHost::WindowHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool hasVsync, Log& hostLog)
+WindowHost::WindowHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool hasVsync,
+                       Log& hostLog)
     : window(sdlWindow),
       renderer(sdlRenderer),
       painter(std::make_unique<Painter>(sdlRenderer)),
@@ -129,14 +134,16 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
                 // Touches arrive here too, as SDL's synthesised mouse events,
                 // already in canvas coordinates.
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    input.Push({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                                  : InputEvent::Type::PointerUp,
-                                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+                    input.Push(
+                        {event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                           : InputEvent::Type::PointerUp,
+                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
                 }
                 break;
             case SDL_MOUSEMOTION:
-                input.Push({InputEvent::Type::PointerMove,
-                            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
+                input.Push(
+                    {InputEvent::Type::PointerMove,
+                     {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
                 break;
             case SDL_MOUSEWHEEL:
                 input.Push({InputEvent::Type::Wheel, {}, event.wheel.preciseY});

@@ -108,7 +108,8 @@ TEST_F(FrameTaskTest, SecondsResumesOnTheFirstFrameAtWhichTheWaitHasPassed) {
         rec.Run(rec.WaitSeconds("w", c.seconds));
         local.RunUntil([&] { return rec.events.size() == 2; }, 200);
         ASSERT_EQ(rec.events.size(), 2u);
-        EXPECT_EQ(rec.events[1], "w:done@" + std::to_string(c.expectedFrame)) << "wait " << c.seconds;
+        EXPECT_EQ(rec.events[1], "w:done@" + std::to_string(c.expectedFrame))
+            << "wait " << c.seconds;
     }
 }
 
@@ -119,9 +120,9 @@ TEST_F(FrameTaskTest, TasksResumeInStartOrderAndAChildStartedByATaskRunsItsFirst
     recorder.Run(recorder.WaitFrames("c", 1));
     harness.RunFrames(3);
     const std::vector<std::string> expected = {
-        "b:start@1",  "parent:start@1", "c:start@1",
-        "b:step@2",   "child:start@2",  "parent:after-child-start@2", "c:step@2",
-        "parent:end@3", "child:step@3",
+        "b:start@1", "parent:start@1", "c:start@1",
+        "b:step@2",  "child:start@2",  "parent:after-child-start@2",
+        "c:step@2",  "parent:end@3",   "child:step@3",
     };
     EXPECT_EQ(Events(), expected);
 }
@@ -133,7 +134,8 @@ TEST_F(FrameTaskTest, StoppedTasksNeverRunAgainIncludingATaskThatStopsItself) {
     harness.RunFrames(1);
     recorder.Stop(id);
     harness.RunFrames(3);
-    const std::vector<std::string> expected = {"x:start@1", "self:start@1", "x:step@2", "self:stopped@2"};
+    const std::vector<std::string> expected = {"x:start@1", "self:start@1", "x:step@2",
+                                               "self:stopped@2"};
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(harness.CurrentScene().Tasks().Count(), 0u);
 }

@@ -19,7 +19,8 @@ TEST(LogTest, SubscribersMayAddAndRemoveSubscribersWhileALineIsDelivered) {
         log.Unsubscribe(second);  // removed before its turn: it never sees this line
         log.Subscribe([&](const engine::LogLine& l) { seen.push_back("late:" + l.message); });
     });
-    second = log.Subscribe([&](const engine::LogLine& line) { seen.push_back("second:" + line.message); });
+    second = log.Subscribe(
+        [&](const engine::LogLine& line) { seen.push_back("second:" + line.message); });
 
     log.Info("one");
     log.Error("two");

@@ -13,12 +13,8 @@ TEST(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
         const char* error;
     };
     const Case cases[] = {
-        {"1 click 10", "1: "},
-        {"# ok\n0 key space", "2: "},
-        {"3 key nosuchkey", "1: "},
-        {"3 hop", "1: "},
-        {"x click 1 2", "1: "},
-        {"2 wheel 1 2", "1: "},
+        {"1 click 10", "1: "}, {"# ok\n0 key space", "2: "}, {"3 key nosuchkey", "1: "},
+        {"3 hop", "1: "},      {"x click 1 2", "1: "},       {"2 wheel 1 2", "1: "},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -30,13 +26,15 @@ TEST(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
 TEST(ScriptedInputTest, EventsArriveOnTheirFrameAndPressFindsTheShownWidget) {
     std::string error;
     const auto script = engine::ScriptedInput::Parse(
-        "# a comment\n\n2 click 100 200   # tap\n2 key return\n3 press target\n4 wheel -1.5\n5 press gone\n",
+        "# a comment\n\n2 click 100 200   # tap\n2 key return\n3 press target\n4 wheel -1.5\n5 "
+        "press gone\n",
         error);
     ASSERT_TRUE(script.has_value()) << error;
 
     engine::Log log;
     int errors = 0;
-    log.Subscribe([&](const engine::LogLine& line) { errors += line.level == engine::LogLevel::Error; });
+    log.Subscribe(
+        [&](const engine::LogLine& line) { errors += line.level == engine::LogLevel::Error; });
     engine::Widget root("root");
     root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
     auto& hidden = root.Add<engine::Widget>("target");

@@ -13,7 +13,9 @@ struct ResourcesTest : ::testing::Test {
     int errors = 0;
     engine::Resources resources{testing_support::FixtureAssets(), log};
     void SetUp() override {
-        log.Subscribe([this](const engine::LogLine& line) { errors += line.level == engine::LogLevel::Error; });
+        log.Subscribe([this](const engine::LogLine& line) {
+            errors += line.level == engine::LogLevel::Error;
+        });
     }
 };
 
@@ -25,8 +27,9 @@ TEST_F(ResourcesTest, TextResourcesAreFoundByNameWithoutExtension) {
 }
 
 TEST_F(ResourcesTest, NamesThatLeaveTheAssetsFolderAreRefusedWithOneErrorEach) {
-    const char* refused[] = {"../CMakeLists", "CSVdata/../../secret", "/etc/passwd", "a/./b", "..", "",
-                             "CSVdata\\..\\x"};
+    const char* refused[] = {
+        "../CMakeLists", "CSVdata/../../secret", "/etc/passwd", "a/./b", "..", "",
+        "CSVdata\\..\\x"};
     for (const char* name : refused) {
         EXPECT_FALSE(resources.Text(name).has_value()) << name;
     }

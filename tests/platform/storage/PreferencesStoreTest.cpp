@@ -104,7 +104,8 @@ TEST_F(PreferencesStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty)
 
     int asideFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        asideFiles += entry.path().filename().string().starts_with("prefs.sqlite3.damaged-") ? 1 : 0;
+        asideFiles +=
+            entry.path().filename().string().starts_with("prefs.sqlite3.damaged-") ? 1 : 0;
     }
     EXPECT_EQ(asideFiles, 1);
     EXPECT_EQ(Open()->GetInt("K"), 5);
@@ -146,9 +147,11 @@ TEST_F(PreferencesStoreTest, AKilledWriterNeverLeavesHalfAFrame) {
         for (int frame = 1; frame <= last + 1; ++frame) {
             int present = 0;
             for (int k = 0; k < kKeysPerFrame; ++k) {
-                present += store->HasKey("F" + std::to_string(frame) + "_" + std::to_string(k)) ? 1 : 0;
+                present +=
+                    store->HasKey("F" + std::to_string(frame) + "_" + std::to_string(k)) ? 1 : 0;
             }
-            ASSERT_EQ(present, frame <= last ? kKeysPerFrame : 0) << "frame " << frame << " after kill " << round;
+            ASSERT_EQ(present, frame <= last ? kKeysPerFrame : 0)
+                << "frame " << frame << " after kill " << round;
         }
     }
     EXPECT_GT(lastFrameSeen, 24) << "the writer hardly ran: the kills tested nothing";
