@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/UserDataDir.h"
+#include "platform/text/TextSystem.h"
 #include "platform/window/WindowHost.h"
 
 namespace yonkai {
@@ -72,6 +73,13 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
         }
     }
 
+    std::string fontError;
+    const auto text = engine::TextSystem::Create(log, fontError);
+    if (text == nullptr) {
+        std::fprintf(stderr, "yonkai: %s\n", fontError.c_str());
+        return 1;
+    }
+
     engine::Resources resources(*assetsDir, log);
     const auto prefs = engine::PreferencesStore::Open(*dataDir / "prefs.sqlite3", log);
     engine::Input input;
@@ -104,7 +112,7 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
         }
     }
 
-    engine::FrameLoop loop(log, *clock, *prefs, resources, input, *host, registry);
+    engine::FrameLoop loop(log, *clock, *prefs, resources, input, *host, registry, text.get());
 
     if (commandLine.trace) {
         log.Subscribe([&loop](const engine::LogLine& line) {

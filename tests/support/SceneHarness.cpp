@@ -21,8 +21,13 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
         lines.push_back({loop ? loop->FrameNumber() : 0, line.level, line.message});
     });
     prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log);
-    loop =
-        std::make_unique<engine::FrameLoop>(log, clock, *prefs, resources, input, host, registry);
+    std::string fontError;
+    textSystem = engine::TextSystem::Create(log, fontError);
+    if (textSystem == nullptr) {
+        throw std::runtime_error(fontError);
+    }
+    loop = std::make_unique<engine::FrameLoop>(log, clock, *prefs, resources, input, host, registry,
+                                               textSystem.get());
     if (!loop->Begin(firstScene)) {
         throw std::runtime_error("no scene named " + std::string(firstScene));
     }

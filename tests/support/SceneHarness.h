@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/text/TextSystem.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -77,6 +78,7 @@ private:
     engine::Resources resources;
     engine::Input input;
     engine::HeadlessHost host;
+    std::unique_ptr<engine::TextSystem> textSystem;
     std::unique_ptr<engine::FrameLoop> loop;
     std::vector<Line> lines;
 };

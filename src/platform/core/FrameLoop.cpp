@@ -9,8 +9,8 @@
 namespace engine {
 
 FrameLoop::FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources,
-                     Input& input, FrameHost& frameHost, const SceneRegistry& sceneRegistry)
-    : services{log, clock, prefs, resources, input, *this},
+                     Input& input, FrameHost& frameHost, const SceneRegistry& sceneRegistry, TextSystem* text)
+    : services{log, clock, prefs, resources, input, *this, text},
       host(frameHost),
       registry(sceneRegistry) {}
 

@@ -31,7 +31,7 @@ class FrameHost;
 class FrameLoop final : public SceneDirector {
 public:
     FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources, Input& input,
-              FrameHost& host, const SceneRegistry& registry);
+              FrameHost& host, const SceneRegistry& registry, TextSystem* text = nullptr);
     ~FrameLoop() override;
 
     Services& GetServices() { return services; }

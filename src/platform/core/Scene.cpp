@@ -13,6 +13,7 @@ Scene::Scene(std::string sceneName, Services& sceneServices)
       root(std::make_unique<Widget>(name)) {
     root->SetRect(Anchor::Fill, 0, 0, 0, 0);
     root->SetLog(&services.log);
+    root->SetTextSystem(services.text);
 }
 
 Scene::~Scene() {

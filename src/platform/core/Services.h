@@ -10,6 +10,7 @@ class Clock;
 class PreferencesStore;
 class Resources;
 class Input;
+class TextSystem;
 
 // Asks for another scene; the change happens at the end of the frame.
 class SceneDirector {
@@ -27,6 +28,8 @@ struct Services {
     Resources& resources;
     Input& input;
     SceneDirector& scenes;
+    // Fonts for text labels; null only in runs that draw no text.
+    TextSystem* text;
 };
 
 }  // namespace engine
