@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/widgets/Widget.h"
 
 namespace engine {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         return nullptr;
     }
@@ -42,8 +44,11 @@ OffscreenCanvas::Pixel OffscreenCanvas::At(int x, int y) const {
         return {0, 0, 0, 0};
     }
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    const std::uint8_t* p = row + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, sizeof value);
+    Pixel pixel{};
+    SDL_GetRGBA(value, surface->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
+    return pixel;
 }
 
 }  // namespace engine

@@ -214,14 +214,22 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     }
     SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
+    const bool blend = !texture.IsOpaque() || Channel(tint.a) < 255;
+    SDL_SetTextureBlendMode(sdlTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect dst = ToSdl(target);
     SDL_Rect src{};
     if (source) {
         src = {static_cast<int>(source->x), static_cast<int>(source->y),
                static_cast<int>(source->w), static_cast<int>(source->h)};
     }
-    SDL_RenderCopyExF(renderer, sdlTexture, source ? &src : nullptr, &dst, 0.0, nullptr,
-                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The plain copy is much the faster path on the software renderer; the
+    // flipping one is only for mirrored pictures.
+    if (flipX) {
+        SDL_RenderCopyExF(renderer, sdlTexture, source ? &src : nullptr, &dst, 0.0, nullptr,
+                          SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopyF(renderer, sdlTexture, source ? &src : nullptr, &dst);
+    }
 }
 
 }  // namespace engine

@@ -30,7 +30,24 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
     return texture;
 }
 
-Texture::Texture(SDL_Surface* pixels) : surface(pixels) {}
+namespace {
+
+bool AllOpaque(const SDL_Surface* surface) {
+    const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(bytes + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & surface->format->Amask) != surface->format->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* pixels) : surface(pixels), opaque(AllOpaque(pixels)) {}
 
 Texture::~Texture() {
     if (uploaded != nullptr && IsRendererAlive(uploadedFor)) {

@@ -28,6 +28,8 @@ public:
 
     int Width() const;
     int Height() const;
+    // Every pixel fully opaque: drawn without blending when not faded.
+    bool IsOpaque() const { return opaque; }
     SDL_Surface* Pixels() const { return surface; }
 
 private:
@@ -35,6 +37,7 @@ private:
     explicit Texture(SDL_Surface* surface);
 
     SDL_Surface* surface;
+    bool opaque;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation
 };
