@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/audio/SilentAudio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -20,7 +21,10 @@ void EmptySceneFrame(benchmark::State& state) {
     engine::HeadlessHost host(log);
     engine::SceneRegistry registry;
     registry.Register("Empty", [](engine::Scene&) {});
-    engine::FrameLoop loop(log, clock, *prefs, resources, input, host, registry);
+    engine::SilentAudio audio(resources);
+    const engine::PlatformServices services{log,   clock, *prefs,  resources,
+                                            input, audio, nullptr, nullptr};
+    engine::FrameLoop loop(services, host, registry);
     loop.Begin("Empty");
     for (auto _ : state) {
         benchmark::DoNotOptimize(loop.RunFrame());

@@ -7,7 +7,7 @@ set -euo pipefail
 build_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libsqlite3-dev libfontconfig-dev libunibreak-dev nlohmann-json3-dev
+    libsqlite3-dev libfontconfig-dev libunibreak-dev libpng-dev nlohmann-json3-dev
     libbenchmark-dev
     fonts-ipafont-gothic
 )

@@ -8,16 +8,15 @@
 #include <sstream>
 
 #include "app/Placeholder.h"
+#include "app/RunPlatform.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
-#include "platform/headless/HeadlessHost.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/UserDataDir.h"
 #include "platform/text/TextSystem.h"
-#include "platform/window/WindowHost.h"
 
 namespace yonkai {
 
@@ -86,33 +85,22 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     engine::SceneRegistry registry;
     RegisterScenes(registry);
 
-    std::unique_ptr<engine::Clock> clock;
-    std::unique_ptr<engine::FrameHost> host;
+    std::optional<RunPlatform> platform;
     if (commandLine.headless) {
-        clock = std::make_unique<engine::FixedStepClock>();
-        auto headless = std::make_unique<engine::HeadlessHost>(log);
-        if (script) {
-            headless->SetScript(std::move(*script));
-        }
-        host = std::move(headless);
+        platform = MakeHeadlessPlatform(log, resources, std::move(script));
     } else {
-        clock = std::make_unique<engine::RealClock>();
-        engine::WindowHost::Options options;
-        options.fullscreen = commandLine.fullscreen;
-        options.renderer = commandLine.renderer == CommandLine::Renderer::Software
-                               ? engine::WindowHost::RendererChoice::Software
-                           : commandLine.renderer == CommandLine::Renderer::Hardware
-                               ? engine::WindowHost::RendererChoice::Hardware
-                               : engine::WindowHost::RendererChoice::Auto;
         std::string error;
-        host = engine::WindowHost::Create(options, log, error);
-        if (host == nullptr) {
+        platform = MakeWindowPlatform(commandLine, log, resources, error);
+        if (!platform) {
             std::fprintf(stderr, "yonkai: %s\n", error.c_str());
             return 1;
         }
     }
 
-    engine::FrameLoop loop(log, *clock, *prefs, resources, input, *host, registry, text.get());
+    const engine::PlatformServices services{
+        log,   *platform->clock, *prefs,     resources,
+        input, *platform->audio, text.get(), platform->capture.get()};
+    engine::FrameLoop loop(services, *platform->host, registry);
 
     if (commandLine.trace) {
         log.Subscribe([&loop](const engine::LogLine& line) {

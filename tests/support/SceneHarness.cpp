@@ -16,7 +16,9 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
     : registry(std::move(sceneRegistry)),
       clock(options.frameSeconds),
       resources(options.assets, log),
-      host(log) {
+      host(log),
+      audio(resources),
+      capture(log) {
     log.Subscribe([this](const engine::LogLine& line) {
         lines.push_back({loop ? loop->FrameNumber() : 0, line.level, line.message});
     });
@@ -26,8 +28,9 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
     if (textSystem == nullptr) {
         throw std::runtime_error(fontError);
     }
-    loop = std::make_unique<engine::FrameLoop>(log, clock, *prefs, resources, input, host, registry,
-                                               textSystem.get());
+    const engine::PlatformServices services{log,   clock, *prefs,           resources,
+                                            input, audio, textSystem.get(), &capture};
+    loop = std::make_unique<engine::FrameLoop>(services, host, registry);
     if (!loop->Begin(firstScene)) {
         throw std::runtime_error("no scene named " + std::string(firstScene));
     }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/RecordingAudio.h"
+#include "platform/capture/CanvasCapture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -53,6 +55,7 @@ public:
     engine::PreferencesStore& Prefs() { return *prefs; }
     engine::Log& GetLog() { return log; }
     engine::FixedStepClock& GetClock() { return clock; }
+    engine::RecordingAudio& Audio() { return audio; }
     engine::FrameLoop& Loop() { return *loop; }
     std::uint64_t Frame() const { return loop->FrameNumber(); }
     const std::filesystem::path& DataDir() const { return dataDir.Path(); }
@@ -79,6 +82,8 @@ private:
     engine::Input input;
     engine::HeadlessHost host;
     std::unique_ptr<engine::TextSystem> textSystem;
+    engine::RecordingAudio audio;
+    engine::CanvasCapture capture;
     std::unique_ptr<engine::FrameLoop> loop;
     std::vector<Line> lines;
 };

@@ -8,11 +8,9 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources,
-                     Input& input, FrameHost& frameHost, const SceneRegistry& sceneRegistry, TextSystem* text)
-    : services{log, clock, prefs, resources, input, *this, text},
-      host(frameHost),
-      registry(sceneRegistry) {}
+FrameLoop::FrameLoop(const PlatformServices& platform, FrameHost& frameHost,
+                     const SceneRegistry& sceneRegistry)
+    : services{platform, *this}, host(frameHost), registry(sceneRegistry) {}
 
 FrameLoop::~FrameLoop() {
     Shutdown();

@@ -30,8 +30,7 @@ class FrameHost;
 // logged and the current scene goes on.
 class FrameLoop final : public SceneDirector {
 public:
-    FrameLoop(Log& log, Clock& clock, PreferencesStore& prefs, Resources& resources, Input& input,
-              FrameHost& host, const SceneRegistry& registry, TextSystem* text = nullptr);
+    FrameLoop(const PlatformServices& platform, FrameHost& host, const SceneRegistry& registry);
     ~FrameLoop() override;
 
     Services& GetServices() { return services; }

@@ -10,7 +10,9 @@ class Clock;
 class PreferencesStore;
 class Resources;
 class Input;
+class AudioOutput;
 class TextSystem;
+class ScreenCapture;
 
 // Asks for another scene; the change happens at the end of the frame.
 class SceneDirector {
@@ -20,16 +22,24 @@ public:
     virtual void Quit() = 0;
 };
 
-// The engine services a scene's components use. All outlive every scene.
-struct Services {
+// What the game runs on, made once by the program (or a test) and handed to
+// the frame loop. Everything here outlives every scene.
+struct PlatformServices {
     Log& log;
     Clock& clock;
     PreferencesStore& prefs;
     Resources& resources;
     Input& input;
-    SceneDirector& scenes;
+    AudioOutput& audio;
     // Fonts for text labels; null only in runs that draw no text.
     TextSystem* text;
+    // Pictures of the screen; null only in runs that take none.
+    ScreenCapture* capture;
+};
+
+// The engine services a scene's components use.
+struct Services : PlatformServices {
+    SceneDirector& scenes;
 };
 
 }  // namespace engine

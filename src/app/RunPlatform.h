@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/capture/ScreenCapture.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameHost.h"
+#include "platform/headless/ScriptedInput.h"
+
+namespace engine {
+class Log;
+class Resources;
+}  // namespace engine
+
+namespace yonkai {
+
+// The pieces that differ between a run in a window and a headless run: where
+// time, input and pictures come from, and where sound goes.
+struct RunPlatform {
+    std::unique_ptr<engine::Clock> clock;
+    std::unique_ptr<engine::FrameHost> host;
+    std::unique_ptr<engine::AudioOutput> audio;
+    std::unique_ptr<engine::ScreenCapture> capture;
+};
+
+// No window and no sound device: fixed 1/60 s frames, input from `script`.
+RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& resources,
+                                 std::optional<engine::ScriptedInput> script);
+
+// The game's window with real time and the sound device (silent, with one log
+// line, when there is none). Nothing when no window can be opened; `error`
+// then says why.
+std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, engine::Log& log,
+                                              const engine::Resources& resources,
+                                              std::string& error);
+
+}  // namespace yonkai

@@ -1,0 +1,112 @@
+#include "platform/capture/PngFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+
+#include "platform/capture/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Fast deflate with the "up" filter: a screenshot of the story screen encodes
+// in a fraction of the time of the default level, for a file about twice as
+// large (still well under 100 KB for a typical frame).
+constexpr int kCompressionLevel = 1;
+
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void Flush(png_structp) {}
+
+// libpng reports errors by longjmp; the message is kept for the caller.
+void OnError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+    *error = message;
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// Everything with a destructor lives outside, so jumping back out of libpng
+// skips nothing that needs cleaning up.
+bool Encode(const RgbImage& image, std::vector<std::uint8_t>& out, std::string& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+    if (png == nullptr) {
+        error = "cannot start the PNG encoder";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &out, AppendToVector, Flush);
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y) {
+        png_write_row(png, image.bytes.data() + static_cast<std::size_t>(y) * image.Pitch());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, std::string& error) {
+    if (!image.IsWhole()) {
+        error = "the picture is empty or its pixels do not match its size";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> encoded;
+    encoded.reserve(static_cast<std::size_t>(image.height) * image.Pitch() / 8);
+    if (!Encode(image, encoded, error)) {
+        return std::nullopt;
+    }
+    return encoded;
+}
+
+bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log) {
+    std::string error;
+    const auto encoded = EncodePng(image, error);
+    if (!encoded) {
+        log.Error("画像を保存できません: " + path.string() + " (" + error + ")");
+        return false;
+    }
+    if (!WriteFileAtomically(path, *encoded, error)) {
+        log.Error("画像を保存できません: " + error);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (in == nullptr) {
+        log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_LoadPNG_RW(in);
+    SDL_RWclose(in);
+    if (decoded == nullptr) {
+        log.Error("画像を読み込めません: " + path.string() + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    auto texture = Texture::FromSurface(decoded);
+    if (texture == nullptr) {
+        log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
+    }
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/capture/RgbImage.h"
+
+namespace engine {
+
+class Log;
+class Texture;
+
+// The picture as PNG bytes (8-bit RGB, no alpha); nothing, with `error`
+// saying why, when it cannot be encoded.
+std::optional<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, std::string& error);
+
+// Encodes the picture and puts it at `path` whole or not at all (see
+// WriteFileAtomically). False, with one error line, when it cannot.
+bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log);
+
+// Decodes a PNG file into a texture for a raw image; null, with one error
+// line, when the file is missing or is not a whole PNG.
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log);
+
+}  // namespace engine
