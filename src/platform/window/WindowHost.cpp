@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/core/Geometry.h"
@@ -18,46 +23,89 @@ namespace {
 using GlGetString = const unsigned char* (*)(unsigned int);
 constexpr unsigned int kGlRenderer = 0x1F01;
 
-// Whether the only OpenGL here is a software rasteriser. Drawing through it
-// costs far more memory and threads than SDL's own software renderer, for
-// the same picture.
-bool OpenGlIsSoftware(std::string& glName) {
+// The name of the OpenGL renderer, asked in this process: creating the
+// context loads the driver, which then stays loaded.
+std::string AskOpenGlRenderer() {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (probe == nullptr) {
-        glName = "none";
-        return true;
+        return {};
     }
-    bool software = true;
+    std::string name;
     if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
         auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-        glName = name != nullptr ? reinterpret_cast<const char*>(name) : "unknown";
-        software = glName.find("llvmpipe") != std::string::npos ||
-                   glName.find("softpipe") != std::string::npos ||
-                   glName.find("swrast") != std::string::npos ||
-                   glName.find("Software Rasterizer") != std::string::npos;
+        const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
+        name = text != nullptr ? reinterpret_cast<const char*>(text) : "";
         SDL_GL_DeleteContext(context);
-    } else {
-        glName = "none";
     }
     SDL_DestroyWindow(probe);
-    return software;
+    return name;
+}
+
+// The OpenGL renderer's name, asked in a short-lived child process so that a
+// software rasteriser, once loaded, does not stay in the game with its
+// threads and memory (about 100 MB and 30 threads for llvmpipe). Empty when
+// there is no OpenGL or the child fails.
+std::string ProbeOpenGlRenderer() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string name;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            name = AskOpenGlRenderer();
+        }
+        const ssize_t written = write(fds[1], name.data(), name.size());
+        (void)written;
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string name;
+    if (child > 0) {
+        pollfd wait{fds[0], POLLIN, 0};
+        char buffer[256];
+        // A driver that hangs must not hang the game's start.
+        while (poll(&wait, 1, 5000) > 0) {
+            const ssize_t got = read(fds[0], buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            name.append(buffer, static_cast<std::size_t>(got));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(fds[0]);
+    return name;
+}
+
+bool IsSoftwareRasteriser(const std::string& glName) {
+    return glName.empty() || glName.find("llvmpipe") != std::string::npos ||
+           glName.find("softpipe") != std::string::npos ||
+           glName.find("swrast") != std::string::npos ||
+           glName.find("Software Rasterizer") != std::string::npos;
 }
 
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
                                                std::string& error) {
+    bool software = options.renderer == RendererChoice::Software;
+    const char* requestedDriver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool dummyVideo =
+        requestedDriver != nullptr && std::strcmp(requestedDriver, "dummy") == 0;
+    if (options.renderer == RendererChoice::Auto && !dummyVideo) {
+        // Asked before the display starts here, so the child starts afresh.
+        const std::string glName = ProbeOpenGlRenderer();
+        software = IsSoftwareRasteriser(glName);
+        log.Info("OpenGL: " + (glName.empty() ? std::string("なし") : glName) +
+                 (software ? " (ソフトウェア描画を使います)" : ""));
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return nullptr;
-    }
-    bool software = options.renderer == RendererChoice::Software;
-    if (options.renderer == RendererChoice::Auto &&
-        std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) {
-        std::string glName;
-        software = OpenGlIsSoftware(glName);
-        log.Info("OpenGL: " + glName + (software ? " (ソフトウェア描画を使います)" : ""));
     }
     if (software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -187,17 +235,23 @@ void WindowHost::Pace(bool presented) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t tick = frequency / 60;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (presented && vsync) {
+    // Some renderers report vsync and present at once all the same: trust a
+    // presented frame to have waited for the display only when it took most
+    // of a tick, and otherwise sleep to the next tick ourselves.
+    const bool waitedForDisplay =
+        presented && vsync && lastPace != 0 && now - lastPace >= tick * 3 / 4;
+    if (waitedForDisplay) {
         nextTick = now + tick;
-        return;
+    } else {
+        if (nextTick == 0 || now >= nextTick + tick) {
+            nextTick = now;  // fell behind: start counting again rather than race
+        }
+        nextTick += tick;
+        if (nextTick > now) {
+            SDL_Delay(static_cast<Uint32>((nextTick - now) * 1000 / frequency));
+        }
     }
-    if (nextTick == 0 || now >= nextTick + tick) {
-        nextTick = now;  // fell behind: start counting again rather than race
-    }
-    nextTick += tick;
-    if (nextTick > now) {
-        SDL_Delay(static_cast<Uint32>((nextTick - now) * 1000 / frequency));
-    }
+    lastPace = SDL_GetPerformanceCounter();
 }
 
 }  // namespace engine

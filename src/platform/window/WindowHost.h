@@ -47,6 +47,7 @@ private:
     Log& log;
     bool needsRedraw = true;
     std::uint64_t nextTick = 0;
+    std::uint64_t lastPace = 0;
 };
 
 }  // namespace engine
