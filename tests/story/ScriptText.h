@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "story/Define.h"
+
+namespace story_testing {
+
+// One script row of 31 cells, empty but for the given columns. Cells are
+// written as given, not quoted.
+std::string ScriptRow(
+    std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> cells);
+
+// A header row followed by the given rows, one per line.
+std::string Script(std::initializer_list<std::string> rows);
+
+}  // namespace story_testing
