@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/Placeholder.h"
 #include "app/RunPlatform.h"
+#include "app/SceneList.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -23,7 +23,6 @@ namespace yonkai {
 namespace {
 
 constexpr std::uint64_t kDefaultHeadlessFrames = 3600;
-constexpr const char* kFirstScene = "Placeholder";
 
 std::optional<engine::ScriptedInput> ReadScript(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

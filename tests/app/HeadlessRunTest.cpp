@@ -32,32 +32,37 @@ RunResult RunGame(const std::string& arguments) {
 struct HeadlessRunTest : ::testing::Test {
     testing_support::TempDir dir;
     std::string Common() {
-        return "--headless --scene Placeholder --data-dir '" + (dir / "data").string() +
-               "' --assets '" + testing_support::FixtureAssets().string() + "'";
+        return "--headless --scene Game --data-dir '" + (dir / "data").string() + "' --assets '" +
+               testing_support::FixtureAssets().string() + "'";
     }
 };
 
+// The fixture section's lines have no text, so each is done a frame after
+// it is shown and the next tap moves on at once.
 TEST_F(HeadlessRunTest, TheTraceShowsScriptedInputTakingEffectOnItsFrames) {
-    std::ofstream(dir / "input.txt") << "# tap, then a key\n3 click 100 200\n5 key space\n";
+    std::ofstream(dir / "input.txt") << "# a tap, then a key\n3 click 960 400\n5 key space\n";
     const RunResult run =
         RunGame(Common() + " --frames 8 --trace --input '" + (dir / "input.txt").string() + "'");
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.output.find("3\tI\tタップ 100 200\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("5\tI\tキー space\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0\tI\tアクションチェック0\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("3\tI\tアクションチェック1\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("5\tI\tアクションチェック2\n"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "yonkai.log"));
 }
 
 TEST_F(HeadlessRunTest, UntilLogStopsAfterTheFrameThatLoggedItOrExitsWithThree) {
-    std::ofstream(dir / "input.txt") << "4 key a\n9 key b\n";
+    std::ofstream(dir / "input.txt") << "4 key space\n9 key space\n";
     const std::string input = " --input '" + (dir / "input.txt").string() + "'";
 
     const RunResult found =
-        RunGame(Common() + input + " --trace --frames 100 --until-log 'キー a'");
+        RunGame(Common() + input + " --trace --frames 100 --until-log 'アクションチェック1'");
     EXPECT_EQ(found.status, 0);
-    EXPECT_EQ(found.output.find("キー b"), std::string::npos) << "the run went on past frame 4";
+    EXPECT_EQ(found.output.find("アクションチェック2"), std::string::npos)
+        << "the run went on past frame 4";
 
-    const RunResult missed = RunGame(Common() + input + " --frames 6 --until-log 'キー b'");
+    const RunResult missed =
+        RunGame(Common() + input + " --frames 6 --until-log 'アクションチェック2'");
     EXPECT_EQ(missed.status, 3);
 }
 

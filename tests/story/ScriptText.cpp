@@ -1,11 +1,16 @@
 #include "story/ScriptText.h"
 
+#include <span>
 #include <vector>
 
 namespace story_testing {
 
 std::string ScriptRow(
     std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> cells) {
+    return ScriptRow(std::span(cells.begin(), cells.size()));
+}
+
+std::string ScriptRow(std::span<const std::pair<yonkai::Define::CSVdata, std::string_view>> cells) {
     std::vector<std::string> row(yonkai::MemberCount<yonkai::Define::CSVdata>());
     for (const auto& [column, text] : cells) {
         row[static_cast<std::size_t>(column)] = text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,8 @@ namespace story_testing {
 // written as given, not quoted.
 std::string ScriptRow(
     std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> cells);
+
+std::string ScriptRow(std::span<const std::pair<yonkai::Define::CSVdata, std::string_view>> cells);
 
 // A header row followed by the given rows, one per line.
 std::string Script(std::initializer_list<std::string> rows);

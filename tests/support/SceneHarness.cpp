@@ -23,6 +23,9 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
         lines.push_back({loop ? loop->FrameNumber() : 0, line.level, line.message});
     });
     prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log);
+    if (options.prepareStore) {
+        options.prepareStore(*prefs);
+    }
     std::string fontError;
     textSystem = engine::TextSystem::Create(log, fontError);
     if (textSystem == nullptr) {

@@ -32,6 +32,8 @@ public:
     struct Options {
         std::filesystem::path assets = FixtureAssets();
         double frameSeconds = 1.0 / 60.0;
+        // Runs on the fresh store before the first scene is built.
+        std::function<void(engine::PreferencesStore&)> prepareStore;
     };
 
     SceneHarness(engine::SceneRegistry registry, std::string_view firstScene);

@@ -6,7 +6,10 @@ class SceneRegistry;
 
 namespace yonkai {
 
-// Registers the scenes of the game.
+// The scene the game opens with.
+inline constexpr const char* kFirstScene = "Game";
+
+// Registers every scene of the game by name.
 void RegisterScenes(engine::SceneRegistry& registry);
 
 }  // namespace yonkai

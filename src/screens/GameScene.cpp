@@ -1,0 +1,148 @@
+#include "screens/GameScene.h"
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/StageSprite.h"
+#include "screens/UiStyle.h"
+#include "story/StoryManager.h"
+#include "system/BGMManager.h"
+#include "system/SEManager.h"
+#include "system/SystemManager.h"
+
+namespace yonkai {
+
+namespace {
+
+using engine::Anchor;
+
+// Portraits are 800x900 pictures standing on the bottom edge, their centres
+// at a quarter, a half and three quarters of the screen.
+constexpr float kPortraitWidth = 800.0f;
+constexpr float kPortraitHeight = 960.0f;
+constexpr float kPortraitSpacing = 540.0f;
+
+constexpr float kTextBoxWidth = 1760.0f;
+constexpr float kTextBoxHeight = 290.0f;
+constexpr float kTextBoxMargin = 28.0f;
+
+void BuildStage(engine::Widget& root, StoryManager& story) {
+    story.bgRenderer = &root.Add<engine::StageSprite>("bgRenderer");
+    story.bgRenderer->SetRect(Anchor::Fill, 0, 0, 0, 0);
+    for (std::size_t pos = 0; pos < story.renderer.size(); ++pos) {
+        auto& portrait = root.Add<engine::StageSprite>("renderer" + std::to_string(pos));
+        const float x = (static_cast<float>(pos) - 1.0f) * kPortraitSpacing;
+        portrait.SetRect(Anchor::Bottom, x, 0, kPortraitWidth, kPortraitHeight);
+        portrait.SetShown(false);
+        story.renderer[pos] = &portrait;
+    }
+    story.stillImage = &root.Add<engine::Image>("stillImage");
+    story.stillImage->SetRect(Anchor::Fill, 0, 0, 0, 0);
+    story.stillImage->SetShown(false);
+}
+
+void BuildTextBox(engine::Widget& root, StoryManager& story) {
+    auto& tapControl = root.Add<engine::Button>("tapControl");
+    tapControl.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    tapControl.SetOnClick([&story] { story.TapAction(); });
+
+    auto& textBox = root.Add<engine::Panel>("textBox");
+    textBox.SetRect(Anchor::Bottom, 0, -kTextBoxMargin, kTextBoxWidth, kTextBoxHeight);
+    ui::StyleTextBox(textBox);
+    textBox.SetCatchesPointer(false);  // taps on the text go to the tap control
+
+    story.talkText = &textBox.Add<engine::Label>("talkText");
+    story.talkText->SetRect(Anchor::Fill, 64, 58, 64, 28);
+    ui::StyleBodyText(*story.talkText);
+
+    auto& nameBox = textBox.Add<engine::Panel>("nameBox");
+    nameBox.SetRect(Anchor::TopLeft, 36, -44, 360, 80);
+    ui::StyleNameTab(nameBox);
+    nameBox.SetCatchesPointer(false);
+    nameBox.SetShown(false);
+    story.nameBox = &nameBox;
+
+    story.actorNameLabel = &nameBox.Add<engine::Label>("actorNameLabel");
+    story.actorNameLabel->SetRect(Anchor::Fill, 0, 0, 0, 0);
+    ui::StyleNameText(*story.actorNameLabel);
+}
+
+// A picture over the story that a tap anywhere closes.
+engine::Button& AddCutIn(engine::Widget& root, const char* name, const char* imageName,
+                         engine::Image*& image) {
+    auto& panel = root.Add<engine::Button>(name);
+    panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    panel.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
+    panel.SetShown(false);
+    auto& frame = panel.Add<engine::Panel>(std::string(name) + "Frame");
+    frame.SetRect(Anchor::Centre, 0, -90, 1040, 720);
+    ui::StyleCutInFrame(frame);
+    frame.SetCatchesPointer(false);
+    image = &frame.Add<engine::Image>(imageName);
+    image->SetRect(Anchor::Fill, 40, 40, 40, 40);
+    image->SetPreserveAspect(true);
+    return panel;
+}
+
+void BuildCutIns(engine::Widget& root, StoryManager& story) {
+    engine::Button& sprite = AddCutIn(root, "SpriteCut", "spriteCutImage", story.spriteCutImage);
+    sprite.SetOnClick([&story] { story.ShowSpriteCut(false); });
+    story.SpriteCut = &sprite;
+    engine::Button& item = AddCutIn(root, "ItemCut", "itemImage", story.itemImage);
+    item.SetOnClick([&story] { story.ShowSpriteCut(false); });
+    story.ItemCut = &item;
+}
+
+void BuildMapControls(engine::Widget& root, StoryManager& story) {
+    auto& backdrop = root.Add<engine::Image>("mapBackBrack");
+    backdrop.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    backdrop.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+    backdrop.SetShown(false);
+    story.mapBackBrack = &backdrop;
+
+    auto& button = root.Add<engine::Button>("mapButton");
+    button.SetRect(Anchor::TopRight, -48, 40, 260, 96);
+    ui::StyleButton(button, "マップ");
+    button.SetShown(false);
+    story.mapButton = &button;
+}
+
+void BuildModeIcons(engine::Widget& root, SystemManager& system) {
+    system.autoIcon = &ui::AddBadge(root, "autoIcon", "AUTO", 48.0f);
+    system.skipIcon = &ui::AddBadge(root, "skipIcon", "SKIP", 48.0f);
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::Widget& root = scene.Root();
+    auto& se = scene.AddComponent<SEManager>();
+    auto& bgm = scene.AddComponent<BGMManager>();
+    auto& system = scene.AddComponent<SystemManager>();
+    auto& story = scene.AddComponent<StoryManager>();
+
+    story.systemManager = &system;
+    story.bgmManager = &bgm;
+    story.seManager = &se;
+    system.storyManager = &story;
+    system.seManager = &se;
+
+    BuildStage(root, story);
+    BuildTextBox(root, story);
+    BuildCutIns(root, story);
+    BuildMapControls(root, story);
+    BuildModeIcons(root, system);
+
+    for (const char* item : {"memo", "key", "omamori", "medicine"}) {
+        story.items.push_back(scene.Sprite(std::string("Images/CutSprites/") + item));
+    }
+    for (int still = 1; still <= 5; ++still) {
+        story.stills.push_back(scene.Sprite("Images/Still/Still0" + std::to_string(still)));
+    }
+}
+
+}  // namespace yonkai

@@ -1,0 +1,81 @@
+#include "screens/UiStyle.h"
+
+#include <string>
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+
+namespace yonkai::ui {
+
+namespace {
+
+constexpr engine::Color kBoxFill{0.02f, 0.03f, 0.05f, 0.78f};
+constexpr engine::Color kBoxBorder{0.85f, 0.88f, 0.92f, 0.55f};
+constexpr engine::Color kTabFill{0.06f, 0.08f, 0.12f, 0.92f};
+constexpr engine::Color kButtonFill{0.10f, 0.12f, 0.16f, 0.85f};
+constexpr engine::Color kText{0.96f, 0.96f, 0.98f, 1.0f};
+
+}  // namespace
+
+void StyleTextBox(engine::Panel& box) {
+    box.SetColor(kBoxFill);
+    box.SetBorder(kBoxBorder, 2.0f);
+    box.SetCornerRadius(18.0f);
+}
+
+void StyleNameTab(engine::Panel& tab) {
+    tab.SetColor(kTabFill);
+    tab.SetBorder(kBoxBorder, 2.0f);
+    tab.SetCornerRadius(14.0f);
+}
+
+void StyleCutInFrame(engine::Panel& frame) {
+    frame.SetColor({0.05f, 0.05f, 0.06f, 0.96f});
+    frame.SetBorder({0.75f, 0.72f, 0.66f, 0.9f}, 3.0f);
+    frame.SetCornerRadius(10.0f);
+}
+
+void StyleBodyText(engine::Label& label) {
+    label.SetFontSize(kBodyTextSize);
+    label.SetColor(engine::Color::White());
+    label.SetShadow(true);
+}
+
+void StyleNameText(engine::Label& label) {
+    label.SetFontSize(kNameTextSize);
+    label.SetColor(kText);
+    label.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+}
+
+void StyleButton(engine::Button& button, std::string_view caption) {
+    button.SetColor(kButtonFill);
+    button.SetBorder(kBoxBorder, 2.0f);
+    button.SetCornerRadius(button.Size().y / 2.0f);
+    auto& text = button.Add<engine::Label>("Text");
+    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+    text.SetFontSize(kButtonTextSize);
+    text.SetColor(kText);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText(caption);
+}
+
+engine::Widget& AddBadge(engine::Widget& parent, std::string_view name, std::string_view caption,
+                         float x) {
+    auto& badge = parent.Add<engine::Panel>(std::string(name));
+    badge.SetRect(engine::Anchor::TopLeft, x, 40, 150, 60);
+    badge.SetColor(kTabFill);
+    badge.SetBorder(kBoxBorder, 2.0f);
+    badge.SetCornerRadius(30.0f);
+    badge.SetCatchesPointer(false);
+    badge.SetShown(false);
+    auto& text = badge.Add<engine::Label>("Text");
+    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+    text.SetFontSize(30);
+    text.SetColor(kText);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText(caption);
+    return badge;
+}
+
+}  // namespace yonkai::ui

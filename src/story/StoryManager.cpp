@@ -1,0 +1,112 @@
+#include "story/StoryManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/PreferencesStore.h"
+#include "story/StoryLoader.h"
+#include "system/BGMManager.h"
+#include "system/SystemManager.h"
+
+namespace yonkai {
+
+// Auto mode waits `autoSpeed` after a line is typed out; skip mode taps at
+// this interval whatever the line is doing.
+constexpr float kSkipInterval = 0.1f;
+
+void StoryManager::OnSceneStart() {
+    InitGame();
+    LoadStory();
+    ActionCheck();
+}
+
+void StoryManager::InitGame() {
+    canTap = true;
+    const engine::PreferencesStore& prefs = GetServices().prefs;
+    nowChapterNum = prefs.GetInt(Define::chapterData, 0);
+    nowSectionNum = prefs.GetInt(Define::sectionData, 0);
+    nowTalkNum = prefs.GetInt(Define::talkData, 0);
+    state = State::Idle;
+    isPlaying = true;
+
+    bgSprite.clear();
+    for (int place = 0; place < MemberCount<Define::Place>(); ++place) {
+        const auto member = static_cast<Define::Place>(place);
+        bgSprite.push_back(GetScene().Sprite("Images/BackGround/" + std::string(NameOf(member))));
+    }
+}
+
+void StoryManager::LoadStory() {
+    const StoryLoader loader(GetServices().resources, GetServices().prefs, GetServices().log,
+                             csvReader, *this, *bgmManager);
+    LoadedStory loaded = loader.LoadStory();
+    storyDataList = std::move(loaded.storyDataList);
+    reportedEnd = false;
+    nowTalkData = std::move(loaded.nowTalkData);
+    nowTalkNum = loaded.nowTalkNum;
+}
+
+void StoryManager::Tick(float deltaSeconds) {
+    if (!isPlaying || systemManager == nullptr) {
+        return;
+    }
+    if (systemManager->isAutoMode) {
+        if (autoWait) {
+            return;
+        }
+        delta += deltaSeconds;
+        if (delta > systemManager->autoSpeed) {
+            delta = 0.0f;
+            TapAction();
+            autoWait = true;
+        }
+    } else if (systemManager->isSkipMode) {
+        delta += deltaSeconds;
+        if (delta > kSkipInterval) {
+            delta = 0.0f;
+            TapAction();
+        }
+    }
+}
+
+void StoryManager::TapAction() {
+    if (!canTap) {
+        return;
+    }
+    if (state == State::PlayingText) {
+        interruption = true;
+        return;
+    }
+    interruption = false;
+    if (nowTalkNum + 1 >= static_cast<int>(storyDataList.size())) {
+        // The section ends here without leading anywhere: a fault of the
+        // script. The story stays on its last line and the menu still works.
+        if (!reportedEnd) {
+            reportedEnd = true;
+            GetServices().log.Error("セクションの最後の行 (" + std::to_string(nowTalkNum) +
+                                    ") から先がありません。この行に留まります");
+        }
+        return;
+    }
+    ++nowTalkNum;
+    ActionCheck();
+}
+
+void StoryManager::SetTalkData() {
+    if (storyDataList.empty()) {
+        nowTalkNum = 0;
+        nowTalkData = StoryData{};
+        return;
+    }
+    const int last = static_cast<int>(storyDataList.size()) - 1;
+    if (nowTalkNum > last || nowTalkNum < 0) {
+        // The script let the story run past its end: stay on the last line.
+        GetServices().log.Error("会話番号 " + std::to_string(nowTalkNum) +
+                                " はセクションの外です (行数 " + std::to_string(last + 1) +
+                                ")。最後の行に留まります");
+        nowTalkNum = nowTalkNum < 0 ? 0 : last;
+    }
+    nowTalkData = storyDataList[static_cast<std::size_t>(nowTalkNum)];
+}
+
+}  // namespace yonkai

@@ -1,0 +1,54 @@
+#include "story/StoryScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/SceneList.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/widgets/Label.h"
+
+namespace story_testing {
+
+namespace {
+
+void CopyFixture(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+StoryScene::StoryScene(const Setup& setup) {
+    const auto fixtures = testing_support::FixtureAssets();
+    std::filesystem::create_directories(assets / "CSVdata");
+    std::ofstream(assets / "CSVdata/Chapter0 - Section0.csv", std::ios::binary) << setup.script;
+    for (const std::string_view picture : setup.pictures) {
+        CopyFixture(fixtures / "Images/Test/Dot.png", assets / (std::string(picture) + ".png"));
+    }
+    for (const std::string_view sound : setup.sounds) {
+        CopyFixture(fixtures / "Sound/SE/Select.wav", assets / (std::string(sound) + ".wav"));
+    }
+    engine::SceneRegistry registry;
+    yonkai::RegisterScenes(registry);
+    testing_support::SceneHarness::Options options;
+    options.assets = assets.Path();
+    options.prepareStore = setup.prepareStore;
+    harness = std::make_unique<testing_support::SceneHarness>(std::move(registry), "Game", options);
+    story = harness->CurrentScene().FindComponent<yonkai::StoryManager>();
+}
+
+std::shared_ptr<const engine::Texture> StoryScene::Sprite(std::string_view name) {
+    return harness->CurrentScene().Sprite(name);
+}
+
+void StoryScene::FinishTyping(int maxFrames) {
+    harness->RunUntil([this] { return story->state != yonkai::StoryState::PlayingText; },
+                      maxFrames);
+}
+
+std::u16string StoryScene::ShownText() const {
+    return story->talkText->TextUtf16();
+}
+
+}  // namespace story_testing

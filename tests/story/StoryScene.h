@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/PreferencesStore.h"
+#include "story/StoryManager.h"
+#include "support/SceneHarness.h"
+#include "support/TempDir.h"
+
+namespace story_testing {
+
+// The Game scene playing one section written by the test, in an assets
+// folder of its own. `pictures` and `sounds` name resources (without
+// extension) that get a small stand-in file, so that what the scene loads
+// can be told apart from what is missing.
+class StoryScene {
+public:
+    struct Setup {
+        std::string script;
+        std::initializer_list<std::string_view> pictures = {};
+        std::initializer_list<std::string_view> sounds = {};
+        std::function<void(engine::PreferencesStore&)> prepareStore = {};
+    };
+
+    explicit StoryScene(const Setup& setup);
+
+    testing_support::SceneHarness& Harness() { return *harness; }
+    yonkai::StoryManager& Story() { return *story; }
+    engine::Widget* Find(std::string_view name) { return harness->Find(name); }
+    // The picture the scene holds for a resource name (null if none).
+    std::shared_ptr<const engine::Texture> Sprite(std::string_view name);
+
+    void RunFrames(int count) { harness->RunFrames(count); }
+    // Runs until the line has been typed out and the story is idle again.
+    void FinishTyping(int maxFrames = 600);
+    std::u16string ShownText() const;
+
+private:
+    testing_support::TempDir assets;
+    std::unique_ptr<testing_support::SceneHarness> harness;
+    yonkai::StoryManager* story = nullptr;
+};
+
+}  // namespace story_testing
