@@ -15,11 +15,22 @@ class Log;
 class Texture;
 
 // A glyph drawn once in white, to be coloured when it is drawn. Its picture
-// starts at the pen position plus `offsetX` and at the top of the line.
+// is cut to the ink and starts at the pen position plus `offsetX`, `offsetY`
+// below the top of the line.
 struct Glyph {
     std::shared_ptr<Texture> picture;
+    // The glyph drawn over its own shadow (black at the shadow's strength,
+    // moved down and right by the font's shadow offset), for shadowed text:
+    // one picture to draw instead of two, which halves the work of a typing
+    // step on the software renderer. Tinting it colours the glyph and leaves
+    // the black shadow black.
+    std::shared_ptr<Texture> shadowed;
     float offsetX = 0.0f;
+    float offsetY = 0.0f;
 };
+
+// How dark a text shadow is: the alpha of its pixels against the glyph's.
+inline constexpr float kShadowAlpha = 0.6f;
 
 // One font file opened at one pixel size, with the metrics and pictures of
 // the glyphs asked for so far. Measuring never renders; a glyph is rendered
@@ -36,6 +47,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     int PixelSize() const { return pixelSize; }
+    // How far a text shadow falls below and right of its glyph, in pixels.
+    int ShadowOffset() const;
     float Advance(char32_t codePoint) override;
     float LineHeight() override;
 

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kShadowAlpha = 0.6f;
-
 Color GlyphColor(const PlacedGlyph& glyph, const TextStyle& style, float alpha) {
     Color color = glyph.color.value_or(style.color);
     const float tagAlpha = glyph.color ? glyph.color->a : 1.0f;
@@ -20,40 +18,27 @@ Color GlyphColor(const PlacedGlyph& glyph, const TextStyle& style, float alpha) 
     return color;
 }
 
-// Draws every glyph once; `offset` and `shade` make the shadow pass.
-void DrawPass(Painter& painter, Font& font, const TextLayout& layout, Vec2 origin,
-              const TextStyle& style, float alpha, float offset, bool shade) {
+}  // namespace
+
+void DrawText(Painter& painter, Font& font, const TextLayout& layout, Vec2 origin,
+              const TextStyle& style, float alpha) {
     for (const TextLine& line : layout.lines) {
-        const float top = std::round(origin.y + line.y) + offset;
+        const float top = std::round(origin.y + line.y);
         for (const PlacedGlyph& placed : line.glyphs) {
             const Glyph* glyph = font.GlyphFor(placed.codePoint);
             if (glyph == nullptr) {
                 continue;
             }
-            Color color = GlyphColor(placed, style, alpha);
-            if (shade) {
-                color = {0.0f, 0.0f, 0.0f, color.a * kShadowAlpha};
-            }
-            const float left = std::round(origin.x + placed.x + glyph->offsetX) + offset;
-            const Texture& picture = *glyph->picture;
-            painter.DrawTexture(picture,
-                                {left, top, static_cast<float>(picture.Width()),
-                                 static_cast<float>(picture.Height())},
-                                color);
+            const Texture* picture = style.shadow && glyph->shadowed != nullptr
+                                         ? glyph->shadowed.get()
+                                         : glyph->picture.get();
+            const float left = std::round(origin.x + placed.x + glyph->offsetX);
+            painter.DrawTexture(*picture,
+                                {left, top + glyph->offsetY, static_cast<float>(picture->Width()),
+                                 static_cast<float>(picture->Height())},
+                                GlyphColor(placed, style, alpha));
         }
     }
-}
-
-}  // namespace
-
-void DrawText(Painter& painter, Font& font, const TextLayout& layout, Vec2 origin,
-              const TextStyle& style, float alpha) {
-    if (style.shadow) {
-        const float offset =
-            std::max(1.0f, std::round(static_cast<float>(font.PixelSize()) / 16.0f));
-        DrawPass(painter, font, layout, origin, style, alpha, offset, true);
-    }
-    DrawPass(painter, font, layout, origin, style, alpha, 0.0f, false);
 }
 
 }  // namespace engine
