@@ -137,12 +137,11 @@ void BuildGameScene(engine::Scene& scene) {
     BuildMapControls(root, story);
     BuildModeIcons(root, system);
 
-    for (const char* item : {"memo", "key", "omamori", "medicine"}) {
-        story.items.push_back(scene.Sprite(std::string("Images/CutSprites/") + item));
-    }
-    for (int still = 1; still <= 5; ++still) {
-        story.stills.push_back(scene.Sprite("Images/Still/Still0" + std::to_string(still)));
-    }
+    story.items = scene.Sprites({"Images/CutSprites/memo", "Images/CutSprites/key",
+                                 "Images/CutSprites/omamori", "Images/CutSprites/medicine"});
+    story.stills =
+        scene.Sprites({"Images/Still/Still01", "Images/Still/Still02", "Images/Still/Still03",
+                       "Images/Still/Still04", "Images/Still/Still05"});
 }
 
 }  // namespace yonkai

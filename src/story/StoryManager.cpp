@@ -1,8 +1,8 @@
 #include "story/StoryManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/storage/PreferencesStore.h"
 #include "story/StoryLoader.h"
 #include "system/BGMManager.h"
@@ -29,11 +29,12 @@ void StoryManager::InitGame() {
     state = State::Idle;
     isPlaying = true;
 
-    bgSprite.clear();
+    std::vector<std::string> backgrounds;
     for (int place = 0; place < MemberCount<Define::Place>(); ++place) {
         const auto member = static_cast<Define::Place>(place);
-        bgSprite.push_back(GetScene().Sprite("Images/BackGround/" + std::string(NameOf(member))));
+        backgrounds.push_back("Images/BackGround/" + std::string(NameOf(member)));
     }
+    bgSprite = GetScene().Sprites(std::move(backgrounds));
 }
 
 void StoryManager::LoadStory() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/resources/SpriteCache.h"
 #include "story/CSVReader.h"
 #include "story/Define.h"
 #include "story/StoryData.h"
@@ -68,15 +69,15 @@ public:
     // Stage.
     std::array<engine::StageSprite*, 3> renderer{};
     engine::StageSprite* bgRenderer = nullptr;
-    std::vector<std::shared_ptr<const engine::Texture>> bgSprite;
+    engine::SpriteList bgSprite;
     engine::Widget* SpriteCut = nullptr;
     engine::Image* spriteCutImage = nullptr;
     engine::Widget* ItemCut = nullptr;
     engine::Image* itemImage = nullptr;
-    std::vector<std::shared_ptr<const engine::Texture>> items;
+    engine::SpriteList items;
     std::shared_ptr<const engine::Texture> nowSprite;
     engine::Image* stillImage = nullptr;
-    std::vector<std::shared_ptr<const engine::Texture>> stills;
+    engine::SpriteList stills;
 
     // The map button and the backdrop of a map line.
     engine::Widget* mapButton = nullptr;

@@ -1,8 +1,8 @@
 // The stage: portraits, background, picture cut-ins, stills, and the music
 // and sound a line starts.
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"

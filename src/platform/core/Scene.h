@@ -31,6 +31,10 @@ public:
     std::shared_ptr<const Texture> Sprite(std::string_view resourceName) {
         return sprites.Load(resourceName);
     }
+    // Pictures loaded when asked for, by resource name.
+    SpriteList Sprites(std::vector<std::string> resourceNames) {
+        return SpriteList(sprites, std::move(resourceNames));
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

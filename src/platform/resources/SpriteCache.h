@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,10 +13,12 @@ class Log;
 class Resources;
 class Texture;
 
-// The pictures one scene has loaded, by resource name: each file is decoded
-// once and shared, and everything goes with the scene. An absent picture is
-// null without a log line; a damaged one is null with one error line, written
-// once however often it is asked for.
+// The pictures one scene uses, by resource name. A picture is decoded when
+// first asked for and shared while anything holds it; once nothing does, its
+// memory goes back and it is decoded again if asked for later. (A scene that
+// may show any of thirty full-screen backgrounds holds only those on
+// screen.) An absent picture is null without a log line; a damaged one is
+// null with one error line, written once however often it is asked for.
 class SpriteCache {
 public:
     SpriteCache(const Resources& assets, Log& cacheLog) : resources(assets), log(cacheLog) {}
@@ -24,7 +28,27 @@ public:
 private:
     const Resources& resources;
     Log& log;
-    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> loaded;
+    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> loaded;
+    std::set<std::string, std::less<>> unusable;  // absent or damaged
+};
+
+// A list of pictures by resource name, each loaded through the scene's cache
+// when it is asked for rather than all at once.
+class SpriteList {
+public:
+    SpriteList() = default;
+    SpriteList(SpriteCache& owner, std::vector<std::string> resourceNames)
+        : cache(&owner), names(std::move(resourceNames)) {}
+
+    std::size_t size() const { return names.size(); }
+    bool empty() const { return names.empty(); }
+    // Null for an index past the end and for a picture that cannot be had.
+    std::shared_ptr<const Texture> operator[](std::size_t index) const;
+    std::shared_ptr<const Texture> front() const { return (*this)[0]; }
+
+private:
+    SpriteCache* cache = nullptr;
+    std::vector<std::string> names;
 };
 
 }  // namespace engine

@@ -30,4 +30,20 @@ TEST(SpriteCacheTest, PicturesAreDecodedOnceAndDamagedOnesLogOnce) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST(SpriteCacheTest, APictureNobodyHoldsIsFreedAndDecodedAgainWhenAskedFor) {
+    engine::Log log;
+    engine::Resources resources(testing_support::FixtureAssets(), log);
+    engine::SpriteCache cache(resources, log);
+    std::weak_ptr<const engine::Texture> first = cache.Load("Images/Test/Dot");
+    EXPECT_TRUE(first.expired()) << "the cache alone keeps nothing alive";
+    const auto again = cache.Load("Images/Test/Dot");
+    ASSERT_NE(again, nullptr);
+
+    const engine::SpriteList list(cache, {"Images/Test/Dot", "Images/Test/Absent"});
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], again);
+    EXPECT_EQ(list[1], nullptr);
+    EXPECT_EQ(list[7], nullptr);
+}
+
 }  // namespace
