@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "map/MapManager.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -123,7 +124,10 @@ void BuildGameScene(engine::Scene& scene) {
     auto& se = scene.AddComponent<SEManager>();
     auto& bgm = scene.AddComponent<BGMManager>();
     auto& system = scene.AddComponent<SystemManager>();
+    auto& map = scene.AddComponent<MapManager>();
     auto& story = scene.AddComponent<StoryManager>();
+    story.mapManager = &map;
+    map.storyManager = &story;
 
     story.systemManager = &system;
     story.bgmManager = &bgm;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Geometry.h"
 #include "platform/resources/SpriteCache.h"
 #include "story/CSVReader.h"
 #include "story/Define.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Button;
+class GroupFader;
 class Image;
 class Label;
 class Panel;
@@ -26,6 +28,7 @@ class Widget;
 namespace yonkai {
 
 class BGMManager;
+class MapManager;
 class SEManager;
 class SystemManager;
 
@@ -83,8 +86,29 @@ public:
     engine::Widget* mapButton = nullptr;
     engine::Widget* mapBackBrack = nullptr;
 
+    // Choices (StoryManagerChoices.cpp).
+    engine::Widget* ChoicePanel = nullptr;
+    std::array<engine::Button*, 3> ChoiceButton{};
+    std::array<engine::Label*, 3> ChoiceText{};
+    engine::Widget* Choice4Panel = nullptr;
+    std::array<engine::Button*, 4> Choice4Button{};
+    std::array<engine::Label*, 4> Choice4Text{};
+    std::array<bool, 4> allChoiceFlag4{};
+    bool waitTimeChoice = false;
+
+    // Screen effects (StoryManagerEffects.cpp).
+    engine::Widget* FadeObject = nullptr;
+    engine::Image* FadeImage = nullptr;
+    engine::Color fadeColor{0.0f, 0.0f, 0.0f, 1.0f};
+    engine::Image* blackOutObj = nullptr;
+    engine::GroupFader* telopCG = nullptr;
+    engine::Label* telopText = nullptr;
+    engine::Image* deadImage = nullptr;
+    engine::SpriteList deadendImages;
+
     // Collaborators.
     SystemManager* systemManager = nullptr;
+    MapManager* mapManager = nullptr;
     BGMManager* bgmManager = nullptr;
     SEManager* seManager = nullptr;
     CSVReader csvReader;
@@ -116,6 +140,28 @@ public:
     void CheckSE();
     void CheckBGM();
 
+    // Choices.
+    void ShowChoice(int num, ChoiceType type);
+    void Choice(int jumpNum);
+    engine::FrameTask TimeChoice2(engine::Button* b0, engine::Button* b1);
+
+    // Flags, jumps and exploration checks (StoryManagerFlags.cpp).
+    void GetFlag();
+    bool FlagJump();
+    engine::FrameTask Jump();
+    engine::FrameTask FlagCheck();
+    engine::FrameTask UnexploredCheck();
+
+    // Screen effects.
+    engine::FrameTask Fade();
+    engine::FrameTask Telop();
+    engine::FrameTask Rug();
+    engine::FrameTask CharaFadeOut(Define::Pos pos);
+    engine::FrameTask CharaFadeIn(Define::Pos pos);
+    engine::FrameTask BlackWhiteOut(BlackWhite bw);
+    engine::FrameTask BlackWhiteIn(BlackWhite bw);
+    engine::FrameTask DeadEnd();
+
     // What loading a section resets (StoryStage).
     void ClearStage() override;
     void ShowBackgroundAtOnce(Define::Place place) override;
@@ -126,6 +172,9 @@ private:
     // Taps, the auto and the skip timers go on after an action whose handler
     // the story player does not run.
     void ReleaseTaps(const char* debugLine);
+    // Whether a line number (from 1) names a line of this section; if not,
+    // one error line says where the script points nowhere.
+    bool IsLineOfSection(int lineNumber, const char* what);
 
     bool reportedEnd = false;  // the end of the section was reported once
     engine::TaskScheduler::TaskId typingTask = engine::TaskScheduler::kNoTask;

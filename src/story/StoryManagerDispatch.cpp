@@ -45,6 +45,7 @@ void StoryManager::ActionCheck_1() {
             break;
         case Action::Jump:
             log.Info("会話番号ジャンプ");
+            StartTask(Jump());
             break;
         case Action::ChangeSection:
             log.Info("セクション遷移");
@@ -54,9 +55,11 @@ void StoryManager::ActionCheck_1() {
             break;
         case Action::FlagCheck:
             log.Info("フラグチェック");
+            StartTask(FlagCheck());
             break;
         case Action::Unexplored:
             log.Info("未探索チェック");
+            StartTask(UnexploredCheck());
             break;
         case Action::MoveCheckingPlace:
             log.Info("直近に選んだ場所に移動");
@@ -73,6 +76,7 @@ void StoryManager::ActionCheck_2() {
     CheckSE();
     SetCharacterImage();
     SetBackGround();
+    GetFlag();
     canTap = false;
 
     switch (nowTalkData.action) {

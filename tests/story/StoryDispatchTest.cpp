@@ -49,8 +49,8 @@ TEST(StoryDispatch, ImmediateActionsAreNotTypedAndChangeNoStage) {
     EXPECT_EQ(scene.Story().renderer[1]->Picture(), portrait);
     EXPECT_EQ(scene.Story().nowPlace, yonkai::Define::Place::Room_A);
     EXPECT_EQ(Played(scene, Kind::PlayMusic, "Sound/BGM/TirelTheme"), 0);
-    EXPECT_TRUE(scene.Story().actionChecked);
     EXPECT_TRUE(scene.Harness().Logged("会話番号ジャンプ"));
+    EXPECT_EQ(scene.Story().nowTalkNum, 0) << "the jump showed line 1 again instead";
 }
 
 TEST(StoryDispatch, AMovePlaceLinePlaysItsSoundButNotItsMusic) {
