@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/StageSprite.h"
+#include "screens/GameSceneChapterEnd.h"
 #include "screens/UiStyle.h"
 #include "story/StoryManager.h"
 #include "system/BGMManager.h"
@@ -146,6 +147,7 @@ void BuildGameScene(engine::Scene& scene) {
     story.stills =
         scene.Sprites({"Images/Still/Still01", "Images/Still/Still02", "Images/Still/Still03",
                        "Images/Still/Still04", "Images/Still/Still05"});
+    BuildChapterEnd(root, story);
 }
 
 }  // namespace yonkai

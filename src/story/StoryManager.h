@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class GroupFader;
+class ScrollView;
 class Image;
 class Label;
 class Panel;
@@ -96,6 +97,19 @@ public:
     std::array<bool, 4> allChoiceFlag4{};
     bool waitTimeChoice = false;
 
+    // Section and chapter transitions (StoryManagerTransitions.cpp).
+    engine::Image* nextChapterObj = nullptr;
+    engine::Label* nextText = nullptr;
+    std::vector<std::u16string> nextStr{u"序章 END...", u"第一章-Quorlith-\u3000END..."};
+
+    // Backlog (StoryManagerBacklog.cpp).
+    engine::Widget* backLogTemplate = nullptr;
+    engine::Widget* backLogButtonParent = nullptr;
+    engine::ScrollView* scrollRect = nullptr;
+    engine::Widget* jumpCheckPopup = nullptr;
+    engine::Button* yesButton = nullptr;
+    engine::Widget* leftObjCash = nullptr;
+
     // Screen effects (StoryManagerEffects.cpp).
     engine::Widget* FadeObject = nullptr;
     engine::Image* FadeImage = nullptr;
@@ -151,6 +165,22 @@ public:
     engine::FrameTask Jump();
     engine::FrameTask FlagCheck();
     engine::FrameTask UnexploredCheck();
+
+    // Section and chapter transitions.
+    engine::FrameTask NextChapter();
+    engine::FrameTask ChangeSection();
+    engine::FrameTask MovePlace();
+    void ChangeSectionByMap(int secNum, int tNum);
+    void ReloadScene();
+    engine::FrameTask Reload();
+    engine::FrameTask ReloadState(int jumpNum);
+    engine::FrameTask HideFadeObject();
+
+    // Backlog.
+    void MakeBackLog();
+    void DisableAllLog();
+    void RemoveAllLog();
+    void RemoveUnnecessaryLog(int num);
 
     // Screen effects.
     engine::FrameTask Fade();

@@ -41,6 +41,7 @@ void StoryManager::ActionCheck_1() {
     switch (nowTalkData.action) {
         case Action::MovePlace:
             log.Info("場所移動");
+            StartTask(MovePlace());
             CheckSE();
             break;
         case Action::Jump:
@@ -49,9 +50,11 @@ void StoryManager::ActionCheck_1() {
             break;
         case Action::ChangeSection:
             log.Info("セクション遷移");
+            StartTask(ChangeSection());
             break;
         case Action::ChangeChapter:
             log.Info("チャプター遷移");
+            StartTask(NextChapter());
             break;
         case Action::FlagCheck:
             log.Info("フラグチェック");

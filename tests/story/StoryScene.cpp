@@ -23,6 +23,9 @@ StoryScene::StoryScene(const Setup& setup) {
     const auto fixtures = testing_support::FixtureAssets();
     std::filesystem::create_directories(assets / "CSVdata");
     std::ofstream(assets / "CSVdata/Chapter0 - Section0.csv", std::ios::binary) << setup.script;
+    for (const auto& [name, script] : setup.moreScripts) {
+        std::ofstream(assets / (name + ".csv"), std::ios::binary) << script;
+    }
     for (const std::string_view picture : setup.pictures) {
         CopyFixture(fixtures / "Images/Test/Dot.png", assets / (std::string(picture) + ".png"));
     }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/storage/PreferencesStore.h"
 #include "story/StoryManager.h"
@@ -24,6 +26,8 @@ public:
         std::initializer_list<std::string_view> pictures = {};
         std::initializer_list<std::string_view> sounds = {};
         std::function<void(engine::PreferencesStore&)> prepareStore = {};
+        // Further sections: resource name (e.g. "CSVdata/Chapter1 - Section3") and script.
+        std::vector<std::pair<std::string, std::string>> moreScripts = {};
     };
 
     explicit StoryScene(const Setup& setup);

@@ -1,0 +1,249 @@
+// Moving through the story: place moves, section and chapter changes, the
+// reload of a section in place and the replay of an earlier line, each
+// behind the fade overlay.
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/StageSprite.h"
+#include "story/StoryLoader.h"
+#include "story/StoryManager.h"
+#include "system/SystemManager.h"
+
+namespace yonkai {
+
+namespace {
+
+constexpr float kFastStep = 0.02f;
+constexpr float kSlowStep = 0.01f;
+constexpr double kCaptionCharacterSeconds = 0.2;
+
+void Show(engine::Widget* widget, bool show) {
+    if (widget != nullptr) {
+        widget->SetShown(show);
+    }
+}
+
+void Tint(engine::Image* image, const engine::Color& color) {
+    if (image != nullptr) {
+        image->SetColor(color);
+    }
+}
+
+// The closing caption of a chapter the table has none for.
+std::u16string DefaultCaption(int chapter) {
+    std::u16string caption = u"第";
+    for (const char digit : std::to_string(chapter)) {
+        caption += static_cast<char16_t>(digit);
+    }
+    return caption + u"章 END...";
+}
+
+}  // namespace
+
+engine::FrameTask StoryManager::NextChapter() {
+    canTap = false;
+    state = State::Wait;
+    engine::PreferencesStore& prefs = GetServices().prefs;
+    prefs.SetInt(Define::chapterData, nowChapterNum + 1);
+    prefs.SetInt(Define::sectionData, 0);
+    co_await engine::Seconds{2.0};
+
+    engine::Color black{0.0f, 0.0f, 0.0f, 0.0f};
+    if (nextChapterObj != nullptr) {
+        nextChapterObj->SetColor(black);
+        nextChapterObj->SetShown(true);
+    }
+    while (black.a < 1.0f) {
+        black.a += kSlowStep;
+        Tint(nextChapterObj, black);
+        co_await engine::NextFrame{};
+    }
+    co_await engine::Seconds{1.0};
+
+    const std::u16string caption =
+        nowChapterNum >= 0 && nowChapterNum < static_cast<int>(nextStr.size())
+            ? nextStr[static_cast<std::size_t>(nowChapterNum)]
+            : DefaultCaption(nowChapterNum);
+    count = 0;
+    std::u16string shown;
+    for (const char16_t unit : caption) {
+        shown += unit;
+        ++count;
+        if (nextText != nullptr) {
+            nextText->SetText(shown);
+        }
+        co_await engine::Seconds{kCaptionCharacterSeconds};
+    }
+    co_await engine::Seconds{2.0};
+    GetServices().scenes.LoadScene("ChapterChange");
+}
+
+engine::FrameTask StoryManager::ChangeSection() {
+    canTap = false;
+    engine::Color fade{0.0f, 0.0f, 0.0f, 0.0f};
+    Tint(FadeImage, fade);
+    Show(FadeObject, true);
+    Show(FadeImage, true);
+    while (fade.a < 1.0f) {
+        fade.a += kFastStep;
+        Tint(FadeImage, fade);
+        co_await engine::NextFrame{};
+    }
+
+    const int section = nowTalkData.jumpNum;
+    const std::string script = StoryResourceName(nowChapterNum, section);
+    if (!GetServices().resources.Find(script, {".csv", ".txt"})) {
+        // No such section: come back out of the fade on the line we were on.
+        GetServices().log.Error("セクション遷移先の台本がありません: " + script + " (会話番号 " +
+                                std::to_string(nowTalkNum) + " に留まります)");
+        while (fade.a > 0.0f) {
+            fade.a -= kFastStep;
+            Tint(FadeImage, fade);
+            co_await engine::NextFrame{};
+        }
+        Show(FadeObject, false);
+        canTap = true;
+        co_return;
+    }
+    engine::PreferencesStore& prefs = GetServices().prefs;
+    prefs.SetInt(Define::sectionData, section);
+    nowSectionNum = section;
+    nowTalkNum = 0;
+    prefs.SetInt(Define::talkData, 0);
+    ReloadScene();
+}
+
+void StoryManager::ReloadScene() {
+    storyDataList.clear();
+    StartTask(Reload());
+}
+
+engine::FrameTask StoryManager::Reload() {
+    engine::Log& log = GetServices().log;
+    const engine::PreferencesStore& prefs = GetServices().prefs;
+    log.Info("Reload");
+    nowChapterNum = prefs.GetInt(Define::chapterData, 0);
+    nowSectionNum = prefs.GetInt(Define::sectionData, 0);
+
+    Show(ChoicePanel, false);
+    Show(Choice4Panel, false);
+    Show(mapBackBrack, false);
+    if (systemManager != nullptr) {
+        systemManager->StopAutoAndSkip();
+    }
+
+    log.Info("セクション番号" + std::to_string(nowSectionNum));
+    LoadStory();
+    nowTalkNum = prefs.GetInt(Define::talkData, 0);
+    log.Info("nowTalkNum" + std::to_string(nowTalkNum));
+
+    fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
+    while (fadeColor.a < 1.0f) {
+        fadeColor.a += kFastStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    ShowBackgroundAtOnce(nowTalkData.place);
+    ClearStage();
+    while (fadeColor.a > 0.0f) {
+        fadeColor.a -= kSlowStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    Show(FadeObject, false);
+    canTap = true;
+    TapAction();
+}
+
+engine::FrameTask StoryManager::MovePlace() {
+    while (state == State::MovePlace) {
+        co_await engine::NextFrame{};
+    }
+    GetServices().log.Info("MovePlace" + std::to_string(nowTalkNum));
+    canTap = false;
+    state = State::MovePlace;
+    fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
+    Show(FadeObject, true);
+    while (fadeColor.a < 1.0f) {
+        fadeColor.a += kFastStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    nowPlace = nowTalkData.place;
+    ShowBackgroundAtOnce(nowPlace);
+    ClearStage();
+    while (fadeColor.a > 0.0f) {
+        fadeColor.a -= kFastStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    Show(FadeObject, false);
+    state = State::Idle;
+    interruption = false;
+    canTap = true;
+    GetServices().log.Info("MoveEnd");
+    TapAction();
+}
+
+void StoryManager::ChangeSectionByMap(int secNum, int tNum) {
+    GetServices().log.Info("チェンジセクション" + std::to_string(secNum) + "  tnum" +
+                           std::to_string(tNum));
+    engine::PreferencesStore& prefs = GetServices().prefs;
+    prefs.SetInt(Define::sectionData, secNum);
+    nowSectionNum = secNum;
+    prefs.SetInt(Define::talkData, std::max(tNum - 1, 0));
+    LoadStory();
+    StartTask(HideFadeObject());
+}
+
+engine::FrameTask StoryManager::HideFadeObject() {
+    engine::Color fade = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
+    Show(FadeObject, true);
+    Show(FadeImage, true);
+    while (fade.a > 0.0f) {
+        fade.a -= kSlowStep;
+        Tint(FadeImage, fade);
+        co_await engine::NextFrame{};
+    }
+    Show(FadeObject, false);
+    co_await engine::NextFrame{};
+    ActionCheck();
+}
+
+engine::FrameTask StoryManager::ReloadState(int jumpNum) {
+    // The line before the one to show again is where the story stands while
+    // the screen fades; the first line has none, so it stands on itself
+    // there and no position -1 is ever looked up.
+    nowTalkNum = jumpNum - 1;
+    if (nowTalkNum >= 0) {
+        SetTalkData();
+    } else if (!storyDataList.empty()) {
+        nowTalkData = storyDataList.front();
+    }
+    canTap = false;
+    Show(FadeObject, true);
+    while (fadeColor.a < 1.0f) {
+        fadeColor.a += kSlowStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    nowPlace = nowTalkData.place;
+    ShowBackgroundAtOnce(nowPlace);
+    Show(stillImage, false);
+    ClearStage();
+    while (fadeColor.a > 0.0f) {
+        fadeColor.a -= kSlowStep;
+        Tint(FadeImage, fadeColor);
+        co_await engine::NextFrame{};
+    }
+    Show(FadeObject, false);
+    interruption = false;
+    canTap = true;
+    state = State::Idle;
+    TapAction();
+}
+
+}  // namespace yonkai
