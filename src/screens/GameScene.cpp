@@ -9,7 +9,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/StageSprite.h"
+#include "screens/GameSceneBacklog.h"
 #include "screens/GameSceneChapterEnd.h"
+#include "screens/GameSceneParts.h"
 #include "screens/UiStyle.h"
 #include "story/StoryManager.h"
 #include "system/BGMManager.h"
@@ -141,12 +143,17 @@ void BuildGameScene(engine::Scene& scene) {
     BuildCutIns(root, story);
     BuildMapControls(root, story);
     BuildModeIcons(root, system);
+    BuildChoicePanels(root, story);
+    BuildBacklogPanel(root, story, system);
+    BuildEffectOverlays(root, story);
 
     story.items = scene.Sprites({"Images/CutSprites/memo", "Images/CutSprites/key",
                                  "Images/CutSprites/omamori", "Images/CutSprites/medicine"});
     story.stills =
         scene.Sprites({"Images/Still/Still01", "Images/Still/Still02", "Images/Still/Still03",
                        "Images/Still/Still04", "Images/Still/Still05"});
+    story.deadendImages = scene.Sprites(
+        {"Images/DeadEnd/DeadEnd03", "Images/DeadEnd/DeadEnd04", "Images/DeadEnd/DeadEnd05"});
     BuildChapterEnd(root, story);
 }
 

@@ -208,6 +208,9 @@ private:
 
     bool reportedEnd = false;  // the end of the section was reported once
     engine::TaskScheduler::TaskId typingTask = engine::TaskScheduler::kNoTask;
+    // The timer of the timed choice last shown; showing a timed choice again
+    // stops the earlier one, which would otherwise end this one early.
+    engine::TaskScheduler::TaskId timeChoiceTask = engine::TaskScheduler::kNoTask;
 };
 
 }  // namespace yonkai

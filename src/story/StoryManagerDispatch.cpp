@@ -27,7 +27,13 @@ void StoryManager::ActionCheck() {
     if (actionChecked) {
         return;
     }
+    const int shown = nowTalkNum;
     ActionCheck_2();
+    if (nowTalkNum != shown) {
+        // The line's handler already moved the story on (a see-all choice's
+        // exit shows its next line itself): this line is not typed.
+        return;
+    }
     // One typing task at a time: a line shown while the previous one is
     // still typing (its state changed under it by a panel) takes over the
     // text label instead of typing into it alongside the old task.
@@ -88,61 +94,80 @@ void StoryManager::ActionCheck_2() {
             ShowSpriteCut(true);
             break;
         case Action::Choice2:
-            ReleaseTaps("選択肢２");
+            GetServices().log.Info("選択肢２");
+            ShowChoice(2, ChoiceType::Normal);
             break;
         case Action::Choice3:
-            ReleaseTaps("選択肢３");
+            GetServices().log.Info("選択肢３");
+            ShowChoice(3, ChoiceType::Normal);
             break;
         case Action::Choice4:
-            ReleaseTaps("選択肢４");
+            GetServices().log.Info("選択肢４");
+            ShowChoice(4, ChoiceType::Normal);
             break;
         case Action::AllChoice4:
-            ReleaseTaps("全選択４");
+            GetServices().log.Info("全選択４");
+            ShowChoice(4, ChoiceType::All);
             break;
         case Action::TimeChoice2:
-            ReleaseTaps("時間制選択肢２");
+            GetServices().log.Info("時間制選択肢２");
+            ShowChoice(2, ChoiceType::Time);
             break;
         case Action::Fade:
-            ReleaseTaps("フェード 間");
+            GetServices().log.Info("フェード 間");
+            StartTask(Fade());
             break;
         case Action::Telop:
-            ReleaseTaps("テロップ");
+            GetServices().log.Info("テロップ");
+            StartTask(Telop());
             break;
         case Action::TimeRug:
-            ReleaseTaps("タイムラグ");
+            GetServices().log.Info("タイムラグ");
+            StartTask(Rug());
             break;
         case Action::CharacterFadeOut_L:
-            ReleaseTaps("キャラフェードアウトL");
+            GetServices().log.Info("キャラフェードアウトL");
+            StartTask(CharaFadeOut(Define::Pos::Left));
             break;
         case Action::CharacterFadeIn_L:
-            ReleaseTaps("キャラフェードインL");
+            GetServices().log.Info("キャラフェードインL");
+            StartTask(CharaFadeIn(Define::Pos::Left));
             break;
         case Action::CharacterFadeOut_C:
-            ReleaseTaps("キャラフェードアウトC");
+            GetServices().log.Info("キャラフェードアウトC");
+            StartTask(CharaFadeOut(Define::Pos::Center));
             break;
         case Action::CharacterFadeIn_C:
-            ReleaseTaps("キャラフェードインC");
+            GetServices().log.Info("キャラフェードインC");
+            StartTask(CharaFadeIn(Define::Pos::Center));
             break;
         case Action::CharacterFadeOut_R:
-            ReleaseTaps("キャラフェードアウトR");
+            GetServices().log.Info("キャラフェードアウトR");
+            StartTask(CharaFadeOut(Define::Pos::Right));
             break;
         case Action::CharacterFadeIn_R:
-            ReleaseTaps("キャラフェードインR");
+            GetServices().log.Info("キャラフェードインR");
+            StartTask(CharaFadeIn(Define::Pos::Right));
             break;
         case Action::WhiteOut:
-            ReleaseTaps("ホワイトアウト");
+            GetServices().log.Info("ホワイトアウト");
+            StartTask(BlackWhiteOut(BlackWhite::White));
             break;
         case Action::BlackOut:
-            ReleaseTaps("ブラックアウト");
+            GetServices().log.Info("ブラックアウト");
+            StartTask(BlackWhiteOut(BlackWhite::Black));
             break;
         case Action::WhiteIn:
-            ReleaseTaps("ホワイトイン");
+            GetServices().log.Info("ホワイトイン");
+            StartTask(BlackWhiteIn(BlackWhite::White));
             break;
         case Action::BlackIn:
-            ReleaseTaps("ブラックイン");
+            GetServices().log.Info("ブラックイン");
+            StartTask(BlackWhiteIn(BlackWhite::Black));
             break;
         case Action::DeadEnd:
-            ReleaseTaps("デッドエンド");
+            GetServices().log.Info("デッドエンド");
+            StartTask(DeadEnd());
             break;
         case Action::ChangeScene:
             // No handler exists for these lines: they play as plain lines, so

@@ -49,6 +49,7 @@ void StoryManager::GetFlag() {
     }
     GetServices().prefs.SetInt(FlagKey(nowTalkData.gotFlag), 1);
     GetServices().log.Error(engine::ToUtf8(nowTalkData.gotFlag) + "フラグ獲得");
+    DisableAllLog();
 }
 
 bool StoryManager::FlagJump() {

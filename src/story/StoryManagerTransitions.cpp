@@ -128,6 +128,7 @@ engine::FrameTask StoryManager::Reload() {
     nowChapterNum = prefs.GetInt(Define::chapterData, 0);
     nowSectionNum = prefs.GetInt(Define::sectionData, 0);
 
+    RemoveAllLog();
     Show(ChoicePanel, false);
     Show(Choice4Panel, false);
     Show(mapBackBrack, false);
@@ -195,6 +196,9 @@ void StoryManager::ChangeSectionByMap(int secNum, int tNum) {
     prefs.SetInt(Define::sectionData, secNum);
     nowSectionNum = secNum;
     prefs.SetInt(Define::talkData, std::max(tNum - 1, 0));
+    // Entries name only line positions: kept, they would lead into the new
+    // section at the old section's positions.
+    RemoveAllLog();
     LoadStory();
     StartTask(HideFadeObject());
 }
@@ -217,11 +221,17 @@ engine::FrameTask StoryManager::ReloadState(int jumpNum) {
     // The line before the one to show again is where the story stands while
     // the screen fades; the first line has none, so it stands on itself
     // there and no position -1 is ever looked up.
+    // A line still typing would go on writing into the label under the fade.
+    StopTask(typingTask);
+    typingTask = engine::TaskScheduler::kNoTask;
     nowTalkNum = jumpNum - 1;
     if (nowTalkNum >= 0) {
         SetTalkData();
     } else if (!storyDataList.empty()) {
         nowTalkData = storyDataList.front();
+    }
+    if (systemManager != nullptr) {
+        systemManager->ShowBackLog(false);
     }
     canTap = false;
     Show(FadeObject, true);

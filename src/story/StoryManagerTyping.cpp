@@ -45,6 +45,7 @@ engine::FrameTask StoryManager::PlayText() {
             talkText->SetColor(kSpokenTextColor);
             break;
     }
+    MakeBackLog();
     autoWait = true;
     count = 0;
     std::u16string shown;

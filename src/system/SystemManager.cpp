@@ -1,9 +1,12 @@
 #include "system/SystemManager.h"
 
+#include <initializer_list>
+
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
 #include "platform/storage/PreferencesStore.h"
-#include "platform/widgets/Widget.h"
+#include "platform/widgets/Image.h"
 #include "story/Define.h"
 #include "story/StoryManager.h"
 #include "system/SEManager.h"
@@ -20,6 +23,17 @@ void SystemManager::OnSceneStart() {
 }
 
 void SystemManager::Tick(float) {
+    if (IsBackLogShown()) {
+        BackLogKeys();
+        return;
+    }
+    StoryKeys();
+    if (GetServices().input.WheelDelta() > 0.0f && BackLogPanel != nullptr && IsStoryInView()) {
+        ShowBackLog(true);
+    }
+}
+
+void SystemManager::StoryKeys() {
     const engine::Input& input = GetServices().input;
     if (input.WasPressed(engine::Key::A)) {
         SetAuto();
@@ -42,6 +56,19 @@ void SystemManager::Tick(float) {
         storyManager != nullptr) {
         storyManager->TapAction();
     }
+}
+
+// Escape backs out one step: the question first, then the panel.
+void SystemManager::BackLogKeys() {
+    if (!GetServices().input.WasPressed(engine::Key::Escape)) {
+        return;
+    }
+    engine::Widget* popup = storyManager != nullptr ? storyManager->jumpCheckPopup : nullptr;
+    if (popup != nullptr && popup->IsShown()) {
+        popup->SetShown(false);
+        return;
+    }
+    ShowBackLog(false);
 }
 
 void SystemManager::SetAuto() {
@@ -75,6 +102,38 @@ void SystemManager::StopAutoAndSkip() {
     isSkipMode = false;
     skippingWhileHeld = false;
     ShowModeIcons();
+}
+
+void SystemManager::ShowBackLog(bool show) {
+    if (seManager != nullptr) {
+        seManager->PlaySE(SoundEffect::Select);
+    }
+    StopAutoAndSkip();
+    if (BackLogPanel == nullptr) {
+        GetServices().log.Error("バックログのパネルがありません");
+        return;
+    }
+    BackLogPanel->SetShown(show);
+}
+
+bool SystemManager::IsBackLogShown() const {
+    return BackLogPanel != nullptr && BackLogPanel->IsShown();
+}
+
+bool SystemManager::IsStoryInView() const {
+    if (storyManager == nullptr) {
+        return false;
+    }
+    const StoryManager& story = *storyManager;
+    const std::initializer_list<const engine::Widget*> covers = {
+        story.ChoicePanel, story.Choice4Panel, story.FadeObject,
+        story.blackOutObj, story.deadImage,    story.nextChapterObj};
+    for (const engine::Widget* cover : covers) {
+        if (cover != nullptr && cover->IsShown()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SystemManager::ShowModeIcons() {

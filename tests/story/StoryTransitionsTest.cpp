@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/StageSprite.h"
 #include "story/ScriptText.h"
 #include "story/StoryScene.h"
 
@@ -87,6 +90,117 @@ TEST(StoryTransitions, EnteringASectionFromTheMapStartsAtTheLineNumberGiven) {
             expected += static_cast<char16_t>(digit);
         }
         EXPECT_EQ(scene.ShownText(), expected) << c.section << "/" << c.line;
+    }
+}
+
+TEST(StoryTransitions, ASectionChangeFadesOutReloadsAndShowsTheSecondLineOfTheNewSection) {
+    const std::string first =
+        Script({Text("1", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "3"}})});
+    const std::string third = Script({Text("1", "読まれない"), Text("2", "新しいセクション")});
+    StoryScene scene(
+        {"",
+         {},
+         {},
+         [](engine::PreferencesStore& p) { p.SetInt("CHAPTER_DATA", 1); },
+         {{"CSVdata/Chapter1 - Section0", first}, {"CSVdata/Chapter1 - Section3", third}}});
+    auto& prefs = scene.Harness().Prefs();
+    auto* overlay = scene.Find("FadeObject");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShown());
+    // 51 steps of 0.02 to black (frames 0 to 50), then the reload.
+    RunToFrame(scene, 50);
+    EXPECT_EQ(prefs.GetInt("SECTION_DATA"), 0);
+    RunToFrame(scene, 51);
+    EXPECT_EQ(prefs.GetInt("SECTION_DATA"), 3);
+    EXPECT_EQ(prefs.GetInt("TALK_DATA"), 0);
+    EXPECT_EQ(scene.Story().nowSectionNum, 3);
+    // From 1.02 the overlay clears in 103 steps of 0.01 (frames 51 to 153).
+    RunToFrame(scene, 153);
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(scene.ShownText(), u"");
+    RunToFrame(scene, 154);
+    EXPECT_FALSE(overlay->IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 1);
+    EXPECT_EQ(scene.ShownText(), u"新");
+    EXPECT_FALSE(scene.Find("ChoicePanel")->IsShown());
+    EXPECT_FALSE(scene.Find("mapBackBrack")->IsShown());
+}
+
+TEST(StoryTransitions, ASectionChangeToASectionWithoutAScriptFadesBackAndStays) {
+    StoryScene scene({Script({Text("1", "ここ"),
+                              Text("2", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "9"}}),
+                              Text("3", "次")})});
+    scene.FinishTyping();
+    scene.RunFrames(1);
+    scene.Story().TapAction();
+    scene.RunFrames(51 + 52 + 2);
+    EXPECT_EQ(scene.Harness().ErrorCount(), 1u);
+    EXPECT_FALSE(scene.Find("FadeObject")->IsShown());
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("SECTION_DATA"), 0);
+    EXPECT_TRUE(scene.Story().canTap);
+    EXPECT_EQ(scene.ShownText(), u"ここ");
+}
+
+TEST(StoryTransitions, APlaceMoveCoversTheStageChangesItAndGoesOnByItself) {
+    StoryScene scene(
+        {Script({Text("1", "前", {{Col::CenterChara, "Tirel"}, {Col::ActorName, "Tirel"}}),
+                 Text("2", "", {{Col::Action, "場所移動"}, {Col::Place, "廊下-夜"}}),
+                 Text("3", "着いた", {{Col::Place, "廊下-夜"}})}),
+         {"Images/Character/Tirel_Default_Normal", "Images/BackGround/Corridor_N",
+          "Images/BackGround/Room_A"}});
+    scene.FinishTyping();
+    scene.RunFrames(1);
+    const std::uint64_t start = scene.Harness().Frame() + 1;
+    scene.RunFrames(1);
+    scene.Story().TapAction();  // shows the move line during frame `start`
+    auto& overlay = *scene.Find("FadeObject");
+    auto& background = *scene.Story().bgRenderer;
+    EXPECT_TRUE(overlay.IsShown());
+    RunToFrame(scene, start + 50);
+    EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Room_A")) << "still covering";
+    RunToFrame(scene, start + 51);
+    EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Corridor_N"));
+    EXPECT_FALSE(scene.Story().renderer[1]->IsShown());
+    EXPECT_EQ(scene.ShownText(), u"");
+    RunToFrame(scene, start + 51 + 51);
+    EXPECT_TRUE(overlay.IsShown());
+    RunToFrame(scene, start + 51 + 52);
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 2) << "the next line follows without a tap";
+}
+
+TEST(StoryTransitions, ReplayingALineFadesOutAndInAndTypesItAgainKeepingFlagsAndMusic) {
+    StoryScene scene(
+        {Script({Text("1", "一", {{Col::BGM, "Tirelのテーマ"}}),
+                 Text("2", "二", {{Col::Action, "スチル表示"}, {Col::GotFlag, "FLAG30"}}),
+                 Text("3", "三", {{Col::BGM, "再生停止"}})}),
+         {},
+         {"Sound/BGM/TirelTheme"}});
+    for (int i = 0; i < 2; ++i) {
+        scene.FinishTyping();
+        scene.RunFrames(1);
+        scene.Story().TapAction();
+    }
+    scene.FinishTyping();
+    ASSERT_EQ(scene.Story().nowTalkNum, 2);
+    const std::size_t musicEvents = scene.Harness().Audio().Events().size();
+    // No fade has run yet, so the kept colour is still opaque black: the
+    // overlay is up at once and clears in 101 steps of 0.01.
+    EXPECT_TRUE(scene.Story().stillImage->IsShown());
+    scene.Harness().CurrentScene().Tasks().Start(scene.Story().ReloadState(1));
+    EXPECT_TRUE(scene.Find("FadeObject")->IsShown());
+    EXPECT_FALSE(scene.Story().stillImage->IsShown());
+    scene.RunFrames(100);
+    EXPECT_TRUE(scene.Find("FadeObject")->IsShown());
+    scene.RunFrames(1);
+    EXPECT_FALSE(scene.Find("FadeObject")->IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 1);
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("FLAGFLAG30"), 1);
+    scene.FinishTyping();
+    EXPECT_EQ(scene.ShownText(), u"二");
+    for (std::size_t i = musicEvents; i < scene.Harness().Audio().Events().size(); ++i) {
+        EXPECT_NE(scene.Harness().Audio().Events()[i].kind, engine::AudioEvent::Kind::PlayMusic)
+            << "the music is not restored";
     }
 }
 
