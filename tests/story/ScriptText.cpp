@@ -22,6 +22,27 @@ std::string ScriptRow(std::span<const std::pair<yonkai::Define::CSVdata, std::st
     return joined;
 }
 
+std::string Narration(
+    std::string_view n, std::string_view text,
+    std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> more) {
+    std::vector<std::pair<yonkai::Define::CSVdata, std::string_view>> cells = {
+        {yonkai::Define::CSVdata::TalkNum, n}, {yonkai::Define::CSVdata::TalkText, text}};
+    cells.insert(cells.end(), more.begin(), more.end());
+    return ScriptRow(cells);
+}
+
+std::string Spoken(
+    std::string_view n, std::string_view text, std::string_view action,
+    std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> more) {
+    std::vector<std::pair<yonkai::Define::CSVdata, std::string_view>> cells = {
+        {yonkai::Define::CSVdata::TalkNum, n},
+        {yonkai::Define::CSVdata::ActorName, "Tirel"},
+        {yonkai::Define::CSVdata::TalkText, text},
+        {yonkai::Define::CSVdata::Action, action}};
+    cells.insert(cells.end(), more.begin(), more.end());
+    return ScriptRow(cells);
+}
+
 std::string Script(std::initializer_list<std::string> rows) {
     std::string script = "TalkNum,ActorName,header\n";
     for (const std::string& row : rows) {

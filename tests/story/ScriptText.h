@@ -17,6 +17,16 @@ std::string ScriptRow(
 
 std::string ScriptRow(std::span<const std::pair<yonkai::Define::CSVdata, std::string_view>> cells);
 
+// A numbered line of narration, with any further cells.
+std::string Narration(
+    std::string_view n, std::string_view text,
+    std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> more = {});
+
+// A numbered line that Tirel speaks, with its action and any further cells.
+std::string Spoken(
+    std::string_view n, std::string_view text, std::string_view action = {},
+    std::initializer_list<std::pair<yonkai::Define::CSVdata, std::string_view>> more = {});
+
 // A header row followed by the given rows, one per line.
 std::string Script(std::initializer_list<std::string> rows);
 

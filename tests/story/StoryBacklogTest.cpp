@@ -34,18 +34,6 @@ std::string Lines(int lines) {
     return script;
 }
 
-// Taps on until the story stands on `position` with its text typed out.
-void ReachLine(StoryScene& scene, int position, int maxTaps = 30) {
-    for (int tap = 0; tap < maxTaps && scene.Story().nowTalkNum != position; ++tap) {
-        scene.FinishTyping();
-        scene.RunFrames(2);
-        scene.Story().TapAction();
-        scene.RunFrames(2);
-    }
-    scene.FinishTyping();
-    ASSERT_EQ(scene.Story().nowTalkNum, position);
-}
-
 std::vector<std::string> EntryNames(StoryScene& scene) {
     std::vector<std::string> names;
     for (const auto& entry : scene.Story().backLogButtonParent->Children()) {
@@ -95,7 +83,7 @@ void Press(StoryScene& scene, std::string_view name) {
 TEST(StoryBacklog, EntriesReadNameColonBreakAndTheConvertedTextExceptForSystemAndNone) {
     StoryScene scene({Script({Say("Tirel", "扉が@開<R>xく"), Say("システム", "セーブしました"),
                               Say("", "風の音"), Say("？？？", "誰？")})});
-    ReachLine(scene, 3);
+    scene.ReachLine(3);
     EXPECT_EQ(EntryNames(scene), (std::vector<std::string>{"Log0", "Log3"}));
     EXPECT_EQ(EntryText(scene, "Log0"), u"Tirel:\n扉が\n開<color=red>x</color>く");
     EXPECT_EQ(EntryText(scene, "Log3"), u"？？？:\n誰？");
@@ -111,7 +99,7 @@ TEST(StoryBacklog, EntriesReadNameColonBreakAndTheConvertedTextExceptForSystemAn
 TEST(StoryBacklog, AJumpBackReplaysItsLinesWithoutNewEntriesAndTheNextNewLineAddsOneAtTheEnd) {
     for (const int target : {5, 0}) {
         StoryScene scene({Lines(10)});
-        ReachLine(scene, 8);
+        scene.ReachLine(8);
         ASSERT_EQ(EntryNames(scene), Names(0, 8));
         TurnWheel(scene, 1.0f);
         const std::string chosen = "Log" + std::to_string(target);
@@ -128,9 +116,9 @@ TEST(StoryBacklog, AJumpBackReplaysItsLinesWithoutNewEntriesAndTheNextNewLineAdd
         EXPECT_EQ(scene.ShownText(),
                   u"行" + std::u16string(1, static_cast<char16_t>(u'0' + target)))
             << target;
-        ReachLine(scene, 8);
+        scene.ReachLine(8);
         EXPECT_EQ(EntryNames(scene), Names(0, 8)) << "replayed lines keep their entries";
-        ReachLine(scene, 9);
+        scene.ReachLine(9);
         EXPECT_EQ(EntryNames(scene), Names(0, 9)) << target;
         EXPECT_EQ(scene.Harness().ErrorCount(), 0u) << target;
     }
@@ -140,7 +128,7 @@ TEST(StoryBacklog, AFlagGainLocksTheOlderEntriesButNotTheFlagLinesOwn) {
     StoryScene scene(
         {Script({Say("Tirel", "一"), Say("Maelo", "二"),
                  Say("Tirel", "鍵だ", {{Col::GotFlag, "FLAG7"}}), Say("Maelo", "四")})});
-    ReachLine(scene, 3);
+    scene.ReachLine(3);
     const engine::Color unlocked =
         scene.Story().backLogTemplate->FindChild<engine::Image>("Image")->GetColor();
     ASSERT_NE(unlocked, kCyan);
@@ -175,7 +163,7 @@ TEST(StoryBacklog, TheNewestEntryIsScrolledIntoViewEachTimeOneIsAdded) {
     auto& list = *scene.Story().scrollRect;
     for (int position = 1; position < 14; ++position) {
         list.SetVerticalPosition(1.0f);
-        ReachLine(scene, position);
+        scene.ReachLine(position);
         EXPECT_EQ(list.VerticalPosition(), 0.0f) << position;
         const engine::Rect view = list.CanvasRect();
         const engine::Rect newest = Entry(scene, "Log" + std::to_string(position)).CanvasRect();
@@ -187,7 +175,7 @@ TEST(StoryBacklog, TheNewestEntryIsScrolledIntoViewEachTimeOneIsAdded) {
 
 TEST(StoryBacklog, TheConfirmationJumpsToTheEntryTappedLast) {
     StoryScene scene({Lines(6)});
-    ReachLine(scene, 4);
+    scene.ReachLine(4);
     TurnWheel(scene, 1.0f);
     Press(scene, "Log1");
     Press(scene, "Log3");
@@ -206,7 +194,7 @@ TEST(StoryBacklog, TheConfirmationJumpsToTheEntryTappedLast) {
 
 TEST(StoryBacklog, RemovingTheLogUnbindsTheConfirmationAndLetsTheLineLogAgain) {
     StoryScene scene({Lines(4)});
-    ReachLine(scene, 2);
+    scene.ReachLine(2);
     TurnWheel(scene, 1.0f);
     Press(scene, "Log1");
     yonkai::StoryManager& story = scene.Story();

@@ -13,16 +13,9 @@ namespace {
 
 using story_testing::Script;
 using story_testing::ScriptRow;
+using story_testing::Spoken;
 using story_testing::StoryScene;
 using Col = yonkai::Define::CSVdata;
-
-std::string Row(std::string_view n, std::string_view text, std::string_view action = {},
-                std::initializer_list<std::pair<Col, std::string_view>> more = {}) {
-    std::vector<std::pair<Col, std::string_view>> cells = {
-        {Col::TalkNum, n}, {Col::ActorName, "Tirel"}, {Col::TalkText, text}, {Col::Action, action}};
-    cells.insert(cells.end(), more.begin(), more.end());
-    return ScriptRow(cells);
-}
 
 // A choice line whose options lead to the given line numbers.
 std::string ChoiceRow(std::string_view n, std::string_view action,
@@ -50,7 +43,7 @@ std::string ChoiceRow(std::string_view n, std::string_view action,
 
 std::string Plain(int n) {
     const std::string number = std::to_string(n);
-    return Row(number, "行" + number);
+    return Spoken(number, "行" + number);
 }
 
 int ChoiceSounds(StoryScene& scene) {
@@ -133,14 +126,14 @@ TEST(StoryChoices, WhileAChoiceIsOpenTapsAutoAndSkipDoNothing) {
 // option of both leads back to line 2 through a jump line, and the see-all
 // exit names line 7, so the story goes on with line 8.
 TEST(StoryChoices, TheSeeAllChoiceIsLeftOnceEveryOptionWasTakenAndThenStartsOver) {
-    StoryScene scene(
-        {Script({ChoiceRow("1", "選択肢4", {"3", "3", "3", "3"}),
-                 ChoiceRow("2", "全選択4", {"3", "4", "5", "6"}, "7"),
-                 Row("3", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
-                 Row("4", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
-                 Row("5", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
-                 Row("6", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}), Row("7", "出口の前"),
-                 Row("8", "出口の後"), ChoiceRow("9", "全選択4", {"3", "4", "5", "6"}, "7")})});
+    StoryScene scene({Script({ChoiceRow("1", "選択肢4", {"3", "3", "3", "3"}),
+                              ChoiceRow("2", "全選択4", {"3", "4", "5", "6"}, "7"),
+                              Spoken("3", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
+                              Spoken("4", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
+                              Spoken("5", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
+                              Spoken("6", "", "会話番号ジャンプ", {{Col::JumpNum, "2"}}),
+                              Spoken("7", "出口の前"), Spoken("8", "出口の後"),
+                              ChoiceRow("9", "全選択4", {"3", "4", "5", "6"}, "7")})});
     yonkai::StoryManager& story = scene.Story();
     // Option 1 of the normal choice counts for the see-all choice.
     Press(scene, "Choice4Button0", 2);

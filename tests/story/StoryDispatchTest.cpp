@@ -8,19 +8,11 @@
 namespace {
 
 using story_testing::Script;
-using story_testing::ScriptRow;
+using story_testing::Spoken;
 using story_testing::StoryScene;
 using yonkai::StoryState;
 using Col = yonkai::Define::CSVdata;
 using Kind = engine::AudioEvent::Kind;
-
-std::string Row(std::string_view n, std::string_view text, std::string_view action = {},
-                std::initializer_list<std::pair<Col, std::string_view>> more = {}) {
-    std::vector<std::pair<Col, std::string_view>> cells = {
-        {Col::TalkNum, n}, {Col::ActorName, "Tirel"}, {Col::TalkText, text}, {Col::Action, action}};
-    cells.insert(cells.end(), more.begin(), more.end());
-    return ScriptRow(cells);
-}
 
 int Played(StoryScene& scene, Kind kind, std::string_view clip) {
     int count = 0;
@@ -32,12 +24,12 @@ int Played(StoryScene& scene, Kind kind, std::string_view clip) {
 
 TEST(StoryDispatch, ImmediateActionsAreNotTypedAndChangeNoStage) {
     StoryScene scene(
-        {Script({Row("1", "はじめ", {}, {{Col::CenterChara, "Tirel"}}),
-                 Row("2", "飛ぶ行", "会話番号ジャンプ",
-                     {{Col::JumpNum, "1"},
-                      {Col::CenterChara, "Maelo"},
-                      {Col::Place, "廊下-夜"},
-                      {Col::BGM, "Tirelのテーマ"}})}),
+        {Script({Spoken("1", "はじめ", {}, {{Col::CenterChara, "Tirel"}}),
+                 Spoken("2", "飛ぶ行", "会話番号ジャンプ",
+                        {{Col::JumpNum, "1"},
+                         {Col::CenterChara, "Maelo"},
+                         {Col::Place, "廊下-夜"},
+                         {Col::BGM, "Tirelのテーマ"}})}),
          {"Images/Character/Tirel_Default_Normal", "Images/Character/Maelo_Default_Normal"},
          {"Sound/BGM/TirelTheme"}});
     scene.FinishTyping();
@@ -55,7 +47,8 @@ TEST(StoryDispatch, ImmediateActionsAreNotTypedAndChangeNoStage) {
 
 TEST(StoryDispatch, AMovePlaceLinePlaysItsSoundButNotItsMusic) {
     StoryScene scene(
-        {Script({Row("1", "", "場所移動",
+        {Script(
+             {Spoken("1", "", "場所移動",
                      {{Col::SE, "足音"}, {Col::BGM, "Tirelのテーマ"}, {Col::Place, "廊下-夜"}})}),
          {},
          {"Sound/SE/Walk", "Sound/BGM/TirelTheme"}});
@@ -65,10 +58,10 @@ TEST(StoryDispatch, AMovePlaceLinePlaysItsSoundButNotItsMusic) {
 }
 
 TEST(StoryDispatch, AMapNumberShowsTheMapButtonEvenWhileAPanelHoldsTheStory) {
-    StoryScene scene(
-        {Script({Row("1", "あ"), Row("2", "地図の行", "", {{Col::Map, "3"}, {Col::SE, "足音"}})}),
-         {},
-         {"Sound/SE/Walk"}});
+    StoryScene scene({Script({Spoken("1", "あ"),
+                              Spoken("2", "地図の行", "", {{Col::Map, "3"}, {Col::SE, "足音"}})}),
+                      {},
+                      {"Sound/SE/Walk"}});
     scene.FinishTyping();
     scene.RunFrames(1);
     EXPECT_FALSE(scene.Find("mapButton")->IsShown());
@@ -84,12 +77,12 @@ TEST(StoryDispatch, AMapNumberShowsTheMapButtonEvenWhileAPanelHoldsTheStory) {
 
 TEST(StoryDispatch, AStillLineTakesTapsWhileTypingAndACutInLineDoesNot) {
     StoryScene still({Script(
-        {Row("1", "スチルの行", "スチル表示", {{Col::Cutin, "Still02"}}), Row("2", "次")})});
+        {Spoken("1", "スチルの行", "スチル表示", {{Col::Cutin, "Still02"}}), Spoken("2", "次")})});
     EXPECT_TRUE(still.Story().canTap);
     EXPECT_TRUE(still.Find("stillImage")->IsShown());
 
-    StoryScene cut({Script(
-        {Row("1", "カットインの行", "画像カットイン", {{Col::Cutin, "memo"}}), Row("2", "次")})});
+    StoryScene cut({Script({Spoken("1", "カットインの行", "画像カットイン", {{Col::Cutin, "memo"}}),
+                            Spoken("2", "次")})});
     EXPECT_FALSE(cut.Story().canTap);
     cut.Story().TapAction();
     cut.RunFrames(60);
@@ -97,8 +90,8 @@ TEST(StoryDispatch, AStillLineTakesTapsWhileTypingAndACutInLineDoesNot) {
 }
 
 TEST(StoryDispatch, AWorldMapLineBlocksTapsAndStopsTheTimersOnceTyped) {
-    StoryScene scene(
-        {Script({Row("1", "どこへ行こう", "ワールドマップ", {{Col::Map, "1"}}), Row("2", "次")})});
+    StoryScene scene({Script(
+        {Spoken("1", "どこへ行こう", "ワールドマップ", {{Col::Map, "1"}}), Spoken("2", "次")})});
     EXPECT_TRUE(scene.Story().canTap) << "typed normally";
     scene.FinishTyping();
     scene.RunFrames(1);
@@ -110,7 +103,7 @@ TEST(StoryDispatch, AWorldMapLineBlocksTapsAndStopsTheTimersOnceTyped) {
 }
 
 TEST(StoryDispatch, TheStoryStaysOnTheLastLineWhenTheSectionRunsOut) {
-    StoryScene scene({Script({Row("1", "最後")})});
+    StoryScene scene({Script({Spoken("1", "最後")})});
     scene.FinishTyping();
     scene.RunFrames(1);
     for (int i = 0; i < 3; ++i) {
@@ -123,7 +116,7 @@ TEST(StoryDispatch, TheStoryStaysOnTheLastLineWhenTheSectionRunsOut) {
 }
 
 TEST(StoryDispatch, ASceneChangeLinePlaysAsAPlainLine) {
-    StoryScene scene({Script({Row("1", "場面", "シーン遷移"), Row("2", "次")})});
+    StoryScene scene({Script({Spoken("1", "場面", "シーン遷移"), Spoken("2", "次")})});
     EXPECT_TRUE(scene.Harness().Logged("場所遷移"));
     scene.FinishTyping();
     scene.RunFrames(1);

@@ -13,17 +13,9 @@
 namespace {
 
 using story_testing::Script;
-using story_testing::ScriptRow;
+using story_testing::Spoken;
 using story_testing::StoryScene;
 using Col = yonkai::Define::CSVdata;
-
-std::string Row(std::string_view n, std::string_view text, std::string_view action = {},
-                std::initializer_list<std::pair<Col, std::string_view>> more = {}) {
-    std::vector<std::pair<Col, std::string_view>> cells = {
-        {Col::TalkNum, n}, {Col::ActorName, "Tirel"}, {Col::TalkText, text}, {Col::Action, action}};
-    cells.insert(cells.end(), more.begin(), more.end());
-    return ScriptRow(cells);
-}
 
 // How a value moved frame by frame: in how many frames it rose and in how
 // many it fell, from the effect's first step (the frame the line was shown)
@@ -53,7 +45,8 @@ Steps Trace(StoryScene& scene, float before, const std::function<float()>& value
 // every trace below counts from there.
 
 TEST(StoryEffects, AFadeDarkensClearsAndMovesOnByItselfWhateverIsTapped) {
-    StoryScene scene({Script({Row("1", "暗転", "フェード"), Row("2", "次"), Row("3", "その次")})});
+    StoryScene scene(
+        {Script({Spoken("1", "暗転", "フェード"), Spoken("2", "次"), Spoken("3", "その次")})});
     yonkai::StoryManager& story = scene.Story();
     const Steps steps = Trace(
         scene, 0.0f,
@@ -75,8 +68,8 @@ TEST(StoryEffects, AWhiteOrBlackOutHoldsThenRevealsTheNextLinesPlaceAndWaitsForA
     };
     for (const Case& c : {Case{"ブラックアウト", 0.0f}, Case{"ホワイトアウト", 1.0f}}) {
         SCOPED_TRACE(c.action);
-        StoryScene scene({Script({Row("1", "暗く", c.action, {{Col::Place, "教室-昼"}}),
-                                  Row("2", "廊下", {}, {{Col::Place, "廊下-夜"}})}),
+        StoryScene scene({Script({Spoken("1", "暗く", c.action, {{Col::Place, "教室-昼"}}),
+                                  Spoken("2", "廊下", {}, {{Col::Place, "廊下-夜"}})}),
                           {"Images/BackGround/Room_A", "Images/BackGround/Corridor_N"}});
         yonkai::StoryManager& story = scene.Story();
         engine::Image& overlay = *story.blackOutObj;
@@ -97,8 +90,8 @@ TEST(StoryEffects, AWhiteOrBlackOutHoldsThenRevealsTheNextLinesPlaceAndWaitsForA
 }
 
 TEST(StoryEffects, ABlackInClearsOverTheNextLinesPlaceAndTakesTapsTwoSecondsLater) {
-    StoryScene scene({Script({Row("1", "明ける", "ブラックイン", {{Col::Place, "教室-昼"}}),
-                              Row("2", "廊下", {}, {{Col::Place, "廊下-夜"}})}),
+    StoryScene scene({Script({Spoken("1", "明ける", "ブラックイン", {{Col::Place, "教室-昼"}}),
+                              Spoken("2", "廊下", {}, {{Col::Place, "廊下-夜"}})}),
                       {"Images/BackGround/Room_A", "Images/BackGround/Corridor_N"}});
     yonkai::StoryManager& story = scene.Story();
     EXPECT_EQ(story.bgRenderer->Picture(), scene.Sprite("Images/BackGround/Corridor_N"));
@@ -112,7 +105,7 @@ TEST(StoryEffects, ABlackInClearsOverTheNextLinesPlaceAndTakesTapsTwoSecondsLate
 TEST(StoryEffects, AnOutOrInOnTheLastLineKeepsThePlaceShown) {
     for (const char* action : {"ホワイトアウト", "ブラックイン"}) {
         SCOPED_TRACE(action);
-        StoryScene scene({Script({Row("1", "最後", action, {{Col::Place, "廊下-夜"}})}),
+        StoryScene scene({Script({Spoken("1", "最後", action, {{Col::Place, "廊下-夜"}})}),
                           {"Images/BackGround/Corridor_N", "Images/BackGround/Room_A"}});
         scene.RunFrames(200);
         EXPECT_EQ(scene.Story().bgRenderer->Picture(),
@@ -123,7 +116,7 @@ TEST(StoryEffects, AnOutOrInOnTheLastLineKeepsThePlaceShown) {
 
 TEST(StoryEffects, ACaptionFadesInHoldsAndFadesOutThenTheNextLineFollows) {
     StoryScene scene(
-        {Script({Row("1", "", "テロップ", {{Col::Cutin, "三日後"}}), Row("2", "次")})});
+        {Script({Spoken("1", "", "テロップ", {{Col::Cutin, "三日後"}}), Spoken("2", "次")})});
     yonkai::StoryManager& story = scene.Story();
     EXPECT_EQ(story.telopText->TextUtf16(), u"三日後");
     const Steps steps = Trace(
@@ -136,7 +129,7 @@ TEST(StoryEffects, ACaptionFadesInHoldsAndFadesOutThenTheNextLineFollows) {
 }
 
 TEST(StoryEffects, APauseLastsOneSecond) {
-    StoryScene scene({Script({Row("1", "", "タイムラグ"), Row("2", "次")})});
+    StoryScene scene({Script({Spoken("1", "", "タイムラグ"), Spoken("2", "次")})});
     scene.RunFrames(59);
     scene.Story().TapAction();
     EXPECT_EQ(scene.Story().nowTalkNum, 0);
@@ -146,8 +139,8 @@ TEST(StoryEffects, APauseLastsOneSecond) {
 
 TEST(StoryEffects, APortraitFadesOutToTransparentAndTheStoryMovesOn) {
     StoryScene scene(
-        {Script({Row("1", "消える", "キャラフェードアウトR", {{Col::RightChara, "Maelo"}}),
-                 Row("2", "次", {}, {{Col::RightChara, "Maelo"}})}),
+        {Script({Spoken("1", "消える", "キャラフェードアウトR", {{Col::RightChara, "Maelo"}}),
+                 Spoken("2", "次", {}, {{Col::RightChara, "Maelo"}})}),
          {"Images/Character/Maelo_Default_Normal"}});
     yonkai::StoryManager& story = scene.Story();
     engine::StageSprite& right = *story.renderer[2];
@@ -171,8 +164,8 @@ TEST(StoryEffects, APortraitFadesOutToTransparentAndTheStoryMovesOn) {
 
 TEST(StoryEffects, APortraitFadesInAsADarkSilhouette) {
     StoryScene scene(
-        {Script({Row("1", "現れる", "キャラフェードインL", {{Col::LeftChara, "Tirel"}}),
-                 Row("2", "次", {}, {{Col::LeftChara, "Tirel"}})}),
+        {Script({Spoken("1", "現れる", "キャラフェードインL", {{Col::LeftChara, "Tirel"}}),
+                 Spoken("2", "次", {}, {{Col::LeftChara, "Tirel"}})}),
          {"Images/Character/Tirel_Default_Normal"}});
     yonkai::StoryManager& story = scene.Story();
     engine::StageSprite& left = *story.renderer[0];
@@ -206,7 +199,8 @@ TEST(StoryEffects, ADeadEndShowsItsPictureAndReturnsToTheSplashScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cutin);
         StoryScene scene(
-            {Script({Row("1", "終わり", "デッドエンド", {{Col::Cutin, c.cutin}}), Row("2", "次")}),
+            {Script({Spoken("1", "終わり", "デッドエンド", {{Col::Cutin, c.cutin}}),
+                     Spoken("2", "次")}),
              {"Images/DeadEnd/DeadEnd03", "Images/DeadEnd/DeadEnd04", "Images/DeadEnd/DeadEnd05"}});
         yonkai::StoryManager& story = scene.Story();
         EXPECT_EQ(story.deadImage->Picture(), scene.Sprite(c.picture));

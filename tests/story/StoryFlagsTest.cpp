@@ -6,38 +6,18 @@
 
 namespace {
 
+using story_testing::Narration;
 using story_testing::Script;
-using story_testing::ScriptRow;
 using story_testing::StoryScene;
 using Col = yonkai::Define::CSVdata;
 
-std::string Text(std::string_view n, std::string_view text,
-                 std::initializer_list<std::pair<Col, std::string_view>> more = {}) {
-    std::vector<std::pair<Col, std::string_view>> cells = {{Col::TalkNum, n},
-                                                           {Col::TalkText, text}};
-    cells.insert(cells.end(), more.begin(), more.end());
-    return ScriptRow(cells);
-}
-
 std::string Check(std::string_view n, std::string_view flag, std::string_view jump) {
-    return Text(n, "",
-                {{Col::Action, "フラグチェック"}, {Col::CheckFlag, flag}, {Col::JumpNum, jump}});
-}
-
-// Taps on until the story stands on `position` with its text typed out.
-void ReachLine(StoryScene& scene, int position, int maxTaps = 20) {
-    for (int tap = 0; tap < maxTaps && scene.Story().nowTalkNum != position; ++tap) {
-        scene.FinishTyping();
-        scene.RunFrames(2);
-        scene.Story().TapAction();
-        scene.RunFrames(2);
-    }
-    scene.FinishTyping();
-    ASSERT_EQ(scene.Story().nowTalkNum, position);
+    return Narration(
+        n, "", {{Col::Action, "フラグチェック"}, {Col::CheckFlag, flag}, {Col::JumpNum, jump}});
 }
 
 TEST(StoryFlags, AShownLineGainsItsFlagUnderFlagAndItsNameAsAnErrorLine) {
-    StoryScene scene({Script({Text("1", "鍵を拾った", {{Col::GotFlag, "FLAG12"}})})});
+    StoryScene scene({Script({Narration("1", "鍵を拾った", {{Col::GotFlag, "FLAG12"}})})});
     EXPECT_EQ(scene.Harness().Prefs().GetInt("FLAGFLAG12"), 1);
     bool sawErrorLevel = false;
     for (const auto& line : scene.Harness().Lines()) {
@@ -49,9 +29,10 @@ TEST(StoryFlags, AShownLineGainsItsFlagUnderFlagAndItsNameAsAnErrorLine) {
 
 TEST(StoryFlags, ALineThatLeavesAtOnceDoesNotGainItsFlag) {
     StoryScene scene({Script(
-        {Text("1", "",
-              {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "2"}, {Col::GotFlag, "FLAG20"}}),
-         Text("2", "着いた")})});
+        {Narration(
+             "1", "",
+             {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "2"}, {Col::GotFlag, "FLAG20"}}),
+         Narration("2", "着いた")})});
     scene.RunFrames(2);
     EXPECT_EQ(scene.Story().nowTalkNum, 1);
     EXPECT_FALSE(scene.Harness().Prefs().HasKey("FLAGFLAG20"));
@@ -59,10 +40,10 @@ TEST(StoryFlags, ALineThatLeavesAtOnceDoesNotGainItsFlag) {
 
 TEST(StoryFlags, AJumpShowsItsLineOneFrameLaterWithoutATap) {
     std::initializer_list<std::string> rows = {
-        Text("1", "", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "40"}})};
+        Narration("1", "", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "40"}})};
     std::string script = Script(rows);
     for (int n = 2; n <= 45; ++n) {
-        script += Text(std::to_string(n), "行" + std::to_string(n)) + "\n";
+        script += Narration(std::to_string(n), "行" + std::to_string(n)) + "\n";
     }
     StoryScene scene({script});
     EXPECT_EQ(scene.Story().nowTalkNum, 0);
@@ -90,10 +71,11 @@ TEST(StoryFlags, FlagChecksReadTheGainedFlagTheRoomCountAndTheOnceFlag) {
          [](engine::PreferencesStore& p) { p.SetInt("FLAGFLAG1", 1); }, false},
     };
     for (const Case& c : cases) {
-        StoryScene scene({Script({Check("1", c.flag, "3"), Text("2", "外れ"), Text("3", "当たり")}),
-                          {},
-                          {},
-                          c.prepare});
+        StoryScene scene(
+            {Script({Check("1", c.flag, "3"), Narration("2", "外れ"), Narration("3", "当たり")}),
+             {},
+             {},
+             c.prepare});
         scene.RunFrames(1);
         EXPECT_EQ(scene.Story().nowTalkNum, c.holds ? 2 : 1) << c.what;
         EXPECT_TRUE(scene.Story().canTap) << c.what;
@@ -102,19 +84,19 @@ TEST(StoryFlags, FlagChecksReadTheGainedFlagTheRoomCountAndTheOnceFlag) {
 
 TEST(StoryFlags, TheOnceFlagFailsTheFirstTimeAndHoldsAfter) {
     StoryScene scene(
-        {Script({Check("1", "FLAG3", "3"), Text("2", "一回目"), Check("3", "FLAG3", "5"),
-                 Text("4", "二回目は外れない"), Text("5", "二回目")})});
+        {Script({Check("1", "FLAG3", "3"), Narration("2", "一回目"), Check("3", "FLAG3", "5"),
+                 Narration("4", "二回目は外れない"), Narration("5", "二回目")})});
     scene.RunFrames(1);
     EXPECT_EQ(scene.Story().nowTalkNum, 1);
     EXPECT_EQ(scene.Harness().Prefs().GetInt("FLAG3"), 1);
-    ReachLine(scene, 4);
+    scene.ReachLine(4);
 }
 
 TEST(StoryFlags, AnExplorationCheckMarksTheRoomAndJumpsTheSecondTime) {
     StoryScene scene({Script(
-        {Text("1", "", {{Col::Action, "未探索チェック"}, {Col::JumpNum, "4"}}),
-         Text("2", "初めての部屋", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "1"}}),
-         Text("3", "使われない"), Text("4", "もう来た部屋")})});
+        {Narration("1", "", {{Col::Action, "未探索チェック"}, {Col::JumpNum, "4"}}),
+         Narration("2", "初めての部屋", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "1"}}),
+         Narration("3", "使われない"), Narration("4", "もう来た部屋")})});
     auto& map = *scene.Harness().CurrentScene().FindComponent<yonkai::MapManager>();
     EXPECT_EQ(map.nowMap, 0);
     scene.RunFrames(1);
@@ -136,10 +118,10 @@ TEST(StoryFlags, AnExplorationCheckMarksTheRoomAndJumpsTheSecondTime) {
 
 TEST(StoryFlags, AJumpToALineTheSectionDoesNotHaveStaysPut) {
     StoryScene scene(
-        {Script({Text("1", "前の行"),
-                 Text("2", "", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "99"}}),
-                 Text("3", "次の行")})});
-    ReachLine(scene, 1);
+        {Script({Narration("1", "前の行"),
+                 Narration("2", "", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "99"}}),
+                 Narration("3", "次の行")})});
+    scene.ReachLine(1);
     scene.RunFrames(3);
     EXPECT_EQ(scene.Harness().ErrorCount(), 1u);
     EXPECT_TRUE(scene.Story().canTap) << "still responsive";

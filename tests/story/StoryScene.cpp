@@ -50,6 +50,29 @@ void StoryScene::FinishTyping(int maxFrames) {
                       maxFrames);
 }
 
+void StoryScene::RunToFrame(std::uint64_t frame) {
+    while (harness->Frame() < frame) {
+        harness->RunFrames(1);
+    }
+}
+
+void StoryScene::Advance() {
+    FinishTyping();
+    harness->RunFrames(1);
+    story->TapAction();
+}
+
+void StoryScene::ReachLine(int position, int maxTaps) {
+    for (int tap = 0; tap < maxTaps && story->nowTalkNum != position; ++tap) {
+        FinishTyping();
+        harness->RunFrames(2);
+        story->TapAction();
+        harness->RunFrames(2);
+    }
+    FinishTyping();
+    ASSERT_EQ(story->nowTalkNum, position);
+}
+
 std::u16string StoryScene::ShownText() const {
     return story->talkText->TextUtf16();
 }

@@ -39,6 +39,12 @@ public:
     std::shared_ptr<const engine::Texture> Sprite(std::string_view name);
 
     void RunFrames(int count) { harness->RunFrames(count); }
+    // Runs frames until the frame number is `frame`.
+    void RunToFrame(std::uint64_t frame);
+    // Finishes the line and taps on to the next.
+    void Advance();
+    // Taps on until the story stands on `position` with its text typed out.
+    void ReachLine(int position, int maxTaps = 30);
     // Runs until the line has been typed out and the story is idle again.
     void FinishTyping(int maxFrames = 600);
     std::u16string ShownText() const;

@@ -16,13 +16,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
-// Shows the line and the one after it by a tap once the first is typed.
-void Advance(StoryScene& scene) {
-    scene.FinishTyping();
-    scene.RunFrames(1);
-    scene.Story().TapAction();
-}
-
 TEST(StoryStage, PortraitsFollowTheLineWithTheirNamesMirroringAndTints) {
     struct Case {
         const char* what;
@@ -88,7 +81,7 @@ TEST(StoryStage, PortraitsFollowTheLineWithTheirNamesMirroringAndTints) {
           "Images/Character/Ombrine_Default_Sad"}});
     for (std::size_t line = 0; line < cases.size(); ++line) {
         if (line > 0) {
-            Advance(scene);
+            scene.Advance();
         }
         const Case& c = cases[line];
         for (std::size_t pos = 0; pos < 3; ++pos) {
@@ -119,9 +112,9 @@ TEST(StoryStage, TheBackgroundChangesOnlyWithThePlace) {
     auto& background = *scene.Story().bgRenderer;
     EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Corridor_N"));
     background.SetPicture(nullptr);  // a mark: the next line must leave it alone
-    Advance(scene);
+    scene.Advance();
     EXPECT_EQ(background.Picture(), nullptr);
-    Advance(scene);
+    scene.Advance();
     EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Library_N"));
     EXPECT_EQ(scene.Story().nowPlace, yonkai::Define::Place::Library_N);
 }

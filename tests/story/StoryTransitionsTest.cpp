@@ -10,71 +10,56 @@
 
 namespace {
 
+using story_testing::Narration;
 using story_testing::Script;
-using story_testing::ScriptRow;
 using story_testing::StoryScene;
 using Col = yonkai::Define::CSVdata;
 
-std::string Text(std::string_view n, std::string_view text,
-                 std::initializer_list<std::pair<Col, std::string_view>> more = {}) {
-    std::vector<std::pair<Col, std::string_view>> cells = {{Col::TalkNum, n},
-                                                           {Col::TalkText, text}};
-    cells.insert(cells.end(), more.begin(), more.end());
-    return ScriptRow(cells);
-}
-
-// Runs frames until the frame number is `frame`.
-void RunToFrame(StoryScene& scene, std::uint64_t frame) {
-    while (scene.Harness().Frame() < frame) {
-        scene.RunFrames(1);
-    }
-}
-
 TEST(StoryTransitions, AChapterEndStoresTheNextChapterAndTypesItsCaptionBeforeTheChapterCard) {
-    StoryScene scene({Script({Text("1", "", {{Col::Action, "章遷移"}})})});
+    StoryScene scene({Script({Narration("1", "", {{Col::Action, "章遷移"}})})});
     auto& prefs = scene.Harness().Prefs();
     EXPECT_EQ(prefs.GetInt("CHAPTER_DATA"), 1);
     EXPECT_EQ(prefs.GetInt("SECTION_DATA"), 0);
     auto& black = *scene.Story().nextChapterObj;
-    RunToFrame(scene, 119);
+    scene.RunToFrame(119);
     EXPECT_FALSE(black.IsShown()) << "2 s pass first";
-    RunToFrame(scene, 120);
+    scene.RunToFrame(120);
     EXPECT_TRUE(black.IsShown());
     // 101 steps of 0.01 to black, 1 s, then one character per 0.2 s.
-    RunToFrame(scene, 120 + 101 + 60);
+    scene.RunToFrame(120 + 101 + 60);
     EXPECT_EQ(scene.Story().nextText->TextUtf16(), u"序");
-    RunToFrame(scene, 120 + 101 + 60 + 12);
+    scene.RunToFrame(120 + 101 + 60 + 12);
     EXPECT_EQ(scene.Story().nextText->TextUtf16(), u"序章");
     const std::u16string caption = u"序章 END...";
-    RunToFrame(scene, 120 + 101 + 60 + 12 * (caption.size() - 1));
+    scene.RunToFrame(120 + 101 + 60 + 12 * (caption.size() - 1));
     EXPECT_EQ(scene.Story().nextText->TextUtf16(), caption);
     EXPECT_FALSE(scene.Harness().Logged("ChapterChange"));
-    RunToFrame(scene, 120 + 101 + 60 + 12 * caption.size() + 120);
+    scene.RunToFrame(120 + 101 + 60 + 12 * caption.size() + 120);
     EXPECT_TRUE(scene.Harness().Logged("ChapterChange")) << "the chapter card was asked for";
 }
 
 TEST(StoryTransitions, AChapterWithoutACaptionTypesItsNumber) {
-    const std::string end = Script({Text("1", "", {{Col::Action, "章遷移"}})});
+    const std::string end = Script({Narration("1", "", {{Col::Action, "章遷移"}})});
     StoryScene scene({"",
                       {},
                       {},
                       [](engine::PreferencesStore& p) { p.SetInt("CHAPTER_DATA", 4); },
                       {{"CSVdata/Chapter4 - Section0", end}}});
     const std::u16string caption = u"第4章 END...";
-    RunToFrame(scene, 120 + 101 + 60 + 12 * (caption.size() - 1));
+    scene.RunToFrame(120 + 101 + 60 + 12 * (caption.size() - 1));
     EXPECT_EQ(scene.Story().nextText->TextUtf16(), caption);
 }
 
 TEST(StoryTransitions, EnteringASectionFromTheMapStartsAtTheLineNumberGiven) {
     std::string five = "TalkNum\n";
     for (int n = 1; n <= 300; ++n) {
-        five += Text(std::to_string(n), "行" + std::to_string(n)) + "\n";
+        five += Narration(std::to_string(n), "行" + std::to_string(n)) + "\n";
     }
     struct Case {
         int section, line, position;
     };
     for (const Case& c : {Case{5, 0, 0}, Case{5, 1, 0}, Case{0, 277, 276}}) {
-        StoryScene scene({c.section == 0 ? five : Script({Text("1", "はじめ")}),
+        StoryScene scene({c.section == 0 ? five : Script({Narration("1", "はじめ")}),
                           {},
                           {},
                           {},
@@ -95,8 +80,9 @@ TEST(StoryTransitions, EnteringASectionFromTheMapStartsAtTheLineNumberGiven) {
 
 TEST(StoryTransitions, ASectionChangeFadesOutReloadsAndShowsTheSecondLineOfTheNewSection) {
     const std::string first =
-        Script({Text("1", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "3"}})});
-    const std::string third = Script({Text("1", "読まれない"), Text("2", "新しいセクション")});
+        Script({Narration("1", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "3"}})});
+    const std::string third =
+        Script({Narration("1", "読まれない"), Narration("2", "新しいセクション")});
     StoryScene scene(
         {"",
          {},
@@ -108,17 +94,17 @@ TEST(StoryTransitions, ASectionChangeFadesOutReloadsAndShowsTheSecondLineOfTheNe
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->IsShown());
     // 51 steps of 0.02 to black (frames 0 to 50), then the reload.
-    RunToFrame(scene, 50);
+    scene.RunToFrame(50);
     EXPECT_EQ(prefs.GetInt("SECTION_DATA"), 0);
-    RunToFrame(scene, 51);
+    scene.RunToFrame(51);
     EXPECT_EQ(prefs.GetInt("SECTION_DATA"), 3);
     EXPECT_EQ(prefs.GetInt("TALK_DATA"), 0);
     EXPECT_EQ(scene.Story().nowSectionNum, 3);
     // From 1.02 the overlay clears in 103 steps of 0.01 (frames 51 to 153).
-    RunToFrame(scene, 153);
+    scene.RunToFrame(153);
     EXPECT_TRUE(overlay->IsShown());
     EXPECT_EQ(scene.ShownText(), u"");
-    RunToFrame(scene, 154);
+    scene.RunToFrame(154);
     EXPECT_FALSE(overlay->IsShown());
     EXPECT_EQ(scene.Story().nowTalkNum, 1);
     EXPECT_EQ(scene.ShownText(), u"新");
@@ -127,9 +113,10 @@ TEST(StoryTransitions, ASectionChangeFadesOutReloadsAndShowsTheSecondLineOfTheNe
 }
 
 TEST(StoryTransitions, ASectionChangeToASectionWithoutAScriptFadesBackAndStays) {
-    StoryScene scene({Script({Text("1", "ここ"),
-                              Text("2", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "9"}}),
-                              Text("3", "次")})});
+    StoryScene scene(
+        {Script({Narration("1", "ここ"),
+                 Narration("2", "", {{Col::Action, "セクション遷移"}, {Col::JumpNum, "9"}}),
+                 Narration("3", "次")})});
     scene.FinishTyping();
     scene.RunFrames(1);
     scene.Story().TapAction();
@@ -143,9 +130,9 @@ TEST(StoryTransitions, ASectionChangeToASectionWithoutAScriptFadesBackAndStays) 
 
 TEST(StoryTransitions, APlaceMoveCoversTheStageChangesItAndGoesOnByItself) {
     StoryScene scene(
-        {Script({Text("1", "前", {{Col::CenterChara, "Tirel"}, {Col::ActorName, "Tirel"}}),
-                 Text("2", "", {{Col::Action, "場所移動"}, {Col::Place, "廊下-夜"}}),
-                 Text("3", "着いた", {{Col::Place, "廊下-夜"}})}),
+        {Script({Narration("1", "前", {{Col::CenterChara, "Tirel"}, {Col::ActorName, "Tirel"}}),
+                 Narration("2", "", {{Col::Action, "場所移動"}, {Col::Place, "廊下-夜"}}),
+                 Narration("3", "着いた", {{Col::Place, "廊下-夜"}})}),
          {"Images/Character/Tirel_Default_Normal", "Images/BackGround/Corridor_N",
           "Images/BackGround/Room_A"}});
     scene.FinishTyping();
@@ -156,24 +143,24 @@ TEST(StoryTransitions, APlaceMoveCoversTheStageChangesItAndGoesOnByItself) {
     auto& overlay = *scene.Find("FadeObject");
     auto& background = *scene.Story().bgRenderer;
     EXPECT_TRUE(overlay.IsShown());
-    RunToFrame(scene, start + 50);
+    scene.RunToFrame(start + 50);
     EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Room_A")) << "still covering";
-    RunToFrame(scene, start + 51);
+    scene.RunToFrame(start + 51);
     EXPECT_EQ(background.Picture(), scene.Sprite("Images/BackGround/Corridor_N"));
     EXPECT_FALSE(scene.Story().renderer[1]->IsShown());
     EXPECT_EQ(scene.ShownText(), u"");
-    RunToFrame(scene, start + 51 + 51);
+    scene.RunToFrame(start + 51 + 51);
     EXPECT_TRUE(overlay.IsShown());
-    RunToFrame(scene, start + 51 + 52);
+    scene.RunToFrame(start + 51 + 52);
     EXPECT_FALSE(overlay.IsShown());
     EXPECT_EQ(scene.Story().nowTalkNum, 2) << "the next line follows without a tap";
 }
 
 TEST(StoryTransitions, ReplayingALineFadesOutAndInAndTypesItAgainKeepingFlagsAndMusic) {
     StoryScene scene(
-        {Script({Text("1", "一", {{Col::BGM, "Tirelのテーマ"}}),
-                 Text("2", "二", {{Col::Action, "スチル表示"}, {Col::GotFlag, "FLAG30"}}),
-                 Text("3", "三", {{Col::BGM, "再生停止"}})}),
+        {Script({Narration("1", "一", {{Col::BGM, "Tirelのテーマ"}}),
+                 Narration("2", "二", {{Col::Action, "スチル表示"}, {Col::GotFlag, "FLAG30"}}),
+                 Narration("3", "三", {{Col::BGM, "再生停止"}})}),
          {},
          {"Sound/BGM/TirelTheme"}});
     for (int i = 0; i < 2; ++i) {
