@@ -72,22 +72,20 @@ void SystemManager::BackLogKeys() {
 }
 
 void SystemManager::SetAuto() {
-    isSkipMode = false;
-    skippingWhileHeld = false;
-    isAutoMode = !isAutoMode;
-    ShowModeIcons();
-    if (nextIcon != nullptr) {
-        nextIcon->SetShown(false);
-    }
-    if (seManager != nullptr) {
-        seManager->PlaySE(SoundEffect::Select);
-    }
+    const bool on = !isAutoMode;
+    StopAutoAndSkip();
+    isAutoMode = on;
+    ModeSwitched();
 }
 
 void SystemManager::SetSkip() {
-    isAutoMode = false;
-    skippingWhileHeld = false;
-    isSkipMode = !isSkipMode;
+    const bool on = !isSkipMode;
+    StopAutoAndSkip();
+    isSkipMode = on;
+    ModeSwitched();
+}
+
+void SystemManager::ModeSwitched() {
     ShowModeIcons();
     if (nextIcon != nullptr) {
         nextIcon->SetShown(false);

@@ -41,6 +41,8 @@ public:
 
 private:
     void ShowModeIcons();
+    // After auto or skip was switched by the player: marks, sound.
+    void ModeSwitched();
     bool IsBackLogShown() const;
     // Nothing stands over the story screen: no choice waiting, no fade or
     // black screen in front of it.
