@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/RoundedShape.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ std::unordered_set<std::uint64_t>& LiveRenderers() {
 }
 
 std::uint64_t nextGeneration = 1;
+
+// Pictures at least this large are drawn from a tinted copy rather than
+// tinted while drawing.
+constexpr int kTintCopyMinPixels = 256 * 256;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -68,85 +73,50 @@ void Painter::StrokeRect(const Rect& rect, Color color, float thickness) {
              color);
 }
 
-namespace {
-
-constexpr int kStepsPerCorner = 8;
-
-// The outline of a rounded rectangle, clockwise from the bottom-right corner.
-std::vector<SDL_FPoint> RoundedContour(const Rect& rect, float r) {
-    const SDL_FPoint corners[4] = {{rect.x + rect.w - r, rect.y + rect.h - r},
-                                   {rect.x + r, rect.y + rect.h - r},
-                                   {rect.x + r, rect.y + r},
-                                   {rect.x + rect.w - r, rect.y + r}};
-    std::vector<SDL_FPoint> points;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= kStepsPerCorner; ++step) {
-            const double angle =
-                (corner + static_cast<double>(step) / kStepsPerCorner) * M_PI / 2.0;
-            points.push_back({corners[corner].x + static_cast<float>(std::cos(angle)) * r,
-                              corners[corner].y + static_cast<float>(std::sin(angle)) * r});
-        }
-    }
-    return points;
-}
-
-float CornerRadius(const Rect& rect, float radius) {
-    return std::min({radius, rect.w / 2.0f, rect.h / 2.0f});
-}
-
-}  // namespace
-
 void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
-    if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) {
-        return;
-    }
-    const float r = CornerRadius(rect, radius);
-    if (r < 1.0f) {
-        FillRect(rect, color);
-        return;
-    }
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    std::vector<SDL_Vertex> vertices{{{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f}, c, {0, 0}}};
-    for (const SDL_FPoint& p : RoundedContour(rect, r)) {
-        vertices.push_back({p, c, {0, 0}});
-    }
-    std::vector<int> indices;
-    const int rim = static_cast<int>(vertices.size()) - 1;
-    for (int i = 0; i < rim; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
-    }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    DrawRoundedPanel(rect, radius, color, Color::Clear(), 0.0f);
 }
 
 void Painter::StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
-    if (color.a <= 0.0f || thickness <= 0.0f) {
+    DrawRoundedPanel(rect, radius, Color::Clear(), color, thickness);
+}
+
+void Painter::DrawRoundedPanel(const Rect& rect, float radius, Color fill, Color border,
+                               float thickness) {
+    if (thickness <= 0.0f) {
+        border = Color::Clear();
+    }
+    if ((fill.a <= 0.0f && border.a <= 0.0f) || rect.w < 1.0f || rect.h < 1.0f) {
         return;
     }
-    const float r = CornerRadius(rect, radius);
-    if (r < 1.0f) {
-        StrokeRect(rect, color, thickness);
+    if (radius < 1.0f && border.a <= 0.0f) {
+        FillRect(rect, fill);
         return;
     }
-    const Rect inset{rect.x + thickness, rect.y + thickness, rect.w - 2 * thickness,
-                     rect.h - 2 * thickness};
-    const std::vector<SDL_FPoint> outer = RoundedContour(rect, r);
-    const std::vector<SDL_FPoint> inner = RoundedContour(inset, std::max(0.0f, r - thickness));
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    std::vector<SDL_Vertex> vertices;
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-        vertices.push_back({outer[i], c, {0, 0}});
-        vertices.push_back({inner[i], c, {0, 0}});
+    const int w = static_cast<int>(std::lround(rect.w));
+    const int h = static_cast<int>(std::lround(rect.h));
+    auto pack = [](Color c) {
+        return (std::uint32_t{Channel(c.r)} << 24) | (std::uint32_t{Channel(c.g)} << 16) |
+               (std::uint32_t{Channel(c.b)} << 8) | Channel(c.a);
+    };
+    // Radius and thickness in quarter pixels keep the key exact for the
+    // fractions the screens use.
+    const ShapeKey key{w,
+                       h,
+                       static_cast<int>(std::lround(radius * 4.0f)),
+                       static_cast<int>(std::lround(thickness * 4.0f)),
+                       pack(fill),
+                       pack(border)};
+    auto it = shapes.find(key);
+    if (it == shapes.end()) {
+        it = shapes.emplace(key, MakeRoundedShape(w, h, radius, thickness, fill, border)).first;
     }
-    std::vector<int> indices;
-    const int n = static_cast<int>(outer.size());
-    for (int i = 0; i < n; ++i) {
-        const int a = 2 * i;
-        const int b = 2 * ((i + 1) % n);
-        indices.insert(indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+    if (it->second != nullptr) {
+        DrawTexture(
+            *it->second,
+            {std::round(rect.x), std::round(rect.y), static_cast<float>(w), static_cast<float>(h)},
+            Color::White());
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -208,11 +178,22 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     if (tint.a <= 0.0f) {
         return;
     }
-    SDL_Texture* sdlTexture = Upload(texture);
+    const Uint8 r = Channel(tint.r);
+    const Uint8 g = Channel(tint.g);
+    const Uint8 b = Channel(tint.b);
+    const bool white = r == 255 && g == 255 && b == 255;
+    // Small pictures (glyphs) are tinted while drawing; large ones once.
+    const bool large = texture.Width() * texture.Height() >= kTintCopyMinPixels;
+    const Texture& picture = white || !large ? texture : texture.Tinted(r, g, b);
+    SDL_Texture* sdlTexture = Upload(picture);
     if (sdlTexture == nullptr) {
         return;
     }
-    SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    if (&picture != &texture) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(sdlTexture, r, g, b);
+    }
     SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
     const bool blend = !texture.IsOpaque() || Channel(tint.a) < 255;
     SDL_SetTextureBlendMode(sdlTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

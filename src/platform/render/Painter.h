@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -29,6 +32,10 @@ public:
     // A rectangle with rounded corners of `radius` canvas pixels.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
     void StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color);
+    // A rounded panel with its border in one picture (the cheapest way to
+    // draw both).
+    void DrawRoundedPanel(const Rect& rect, float radius, Color fill, Color border,
+                          float thickness);
 
     // Limits drawing to `rect` (intersected with any clip already pushed)
     // until the matching PopClip.
@@ -50,6 +57,11 @@ public:
 
 private:
     void ApplyClip();
+
+    // Rounded panels, made once per look: size, radius and border thickness
+    // (in quarter pixels), fill and border colours (8 bits a channel).
+    using ShapeKey = std::tuple<int, int, int, int, std::uint32_t, std::uint32_t>;
+    std::map<ShapeKey, std::shared_ptr<Texture>> shapes;
 
     SDL_Renderer* renderer;
     std::vector<Rect> clips;

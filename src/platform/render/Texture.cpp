@@ -56,6 +56,32 @@ Texture::~Texture() {
     SDL_FreeSurface(surface);
 }
 
+const Texture& Texture::Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
+    const std::uint32_t key = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    if (const auto it = tinted.find(key); it != tinted.end()) {
+        return *it->second;
+    }
+    SDL_Surface* copy = SDL_DuplicateSurface(surface);
+    if (copy == nullptr) {
+        return *this;
+    }
+    auto* bytes = static_cast<Uint8*>(copy->pixels);
+    const std::uint8_t factor[3] = {r, g, b};
+    for (int y = 0; y < copy->h; ++y) {
+        Uint8* pixel = bytes + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x, pixel += 4) {
+            // RGBA32: red, green, blue, alpha in memory order.
+            for (int c = 0; c < 3; ++c) {
+                pixel[c] = static_cast<Uint8>((pixel[c] * factor[c] + 127) / 255);
+            }
+        }
+    }
+    auto made = std::unique_ptr<Texture>(new Texture(copy));
+    const Texture& ref = *made;
+    tinted.emplace(key, std::move(made));
+    return ref;
+}
+
 int Texture::Width() const {
     return surface->w;
 }

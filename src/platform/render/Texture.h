@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,12 @@ public:
     int Height() const;
     // Every pixel fully opaque: drawn without blending when not faded.
     bool IsOpaque() const { return opaque; }
+
+    // This picture with its colour channels multiplied by r, g, b (0..255),
+    // made once per tint and kept with the picture. Drawing a tinted copy is
+    // several times faster on the software renderer than tinting while
+    // drawing, and a portrait is drawn in one of very few tints.
+    const Texture& Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
     SDL_Surface* Pixels() const { return surface; }
 
 private:
@@ -38,6 +45,7 @@ private:
 
     SDL_Surface* surface;
     bool opaque;
+    mutable std::map<std::uint32_t, std::unique_ptr<Texture>> tinted;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation
 };

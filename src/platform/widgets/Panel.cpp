@@ -30,9 +30,8 @@ void Panel::Paint(Painter& painter, const Rect& rect, float alpha) const {
 
 void Panel::PaintShaded(Painter& painter, const Rect& rect, float alpha, float shade) const {
     const Color inner{fill.r * shade, fill.g * shade, fill.b * shade, fill.a * alpha};
-    painter.FillRoundedRect(rect, cornerRadius, inner);
     const Color outer{border.r * shade, border.g * shade, border.b * shade, border.a * alpha};
-    painter.StrokeRoundedRect(rect, cornerRadius, borderThickness, outer);
+    painter.DrawRoundedPanel(rect, cornerRadius, inner, outer, borderThickness);
 }
 
 }  // namespace engine
