@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/StageSprite.h"
+#include "story/AlphaSteps.h"
 #include "story/StoryManager.h"
 
 namespace yonkai {
@@ -73,16 +74,8 @@ engine::FrameTask StoryManager::Fade() {
     fadeColor = {0.0f, 0.0f, 0.0f, 0.0f};
     FadeImage->SetColor(fadeColor);
     FadeObject->SetShown(true);
-    while (fadeColor.a < 1.0f) {
-        fadeColor.a += kSlowStep;
-        FadeImage->SetColor(fadeColor);
-        co_await engine::NextFrame{};
-    }
-    while (fadeColor.a > 0.0f) {
-        fadeColor.a -= kSlowStep;
-        FadeImage->SetColor(fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, kSlowStep, [&] { FadeImage->SetColor(fadeColor); });
+    co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { FadeImage->SetColor(fadeColor); });
     FadeObject->SetShown(false);
     Advance(*this);
 }
@@ -92,11 +85,7 @@ engine::FrameTask StoryManager::BlackWhiteOut(BlackWhite bw) {
     engine::Color color = OutColor(bw, 0.0f);
     blackOutObj->SetColor(color);
     blackOutObj->SetShown(true);
-    while (color.a < 1.0f) {
-        color.a += kOutStep;
-        blackOutObj->SetColor(color);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&color.a, kOutStep, [&] { blackOutObj->SetColor(color); });
     co_await engine::Seconds{kHoldSeconds};
     canTap = true;
     ShowBackgroundAtOnce(PlaceToReveal(*this));
@@ -109,11 +98,7 @@ engine::FrameTask StoryManager::BlackWhiteIn(BlackWhite bw) {
     blackOutObj->SetColor(color);
     blackOutObj->SetShown(true);
     ShowBackgroundAtOnce(PlaceToReveal(*this));
-    while (color.a > 0.0f) {
-        color.a -= kOutStep;
-        blackOutObj->SetColor(color);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&color.a, -kOutStep, [&] { blackOutObj->SetColor(color); });
     co_await engine::Seconds{kHoldSeconds};
     canTap = true;
     blackOutObj->SetShown(false);
@@ -126,17 +111,9 @@ engine::FrameTask StoryManager::Telop() {
     telopCG->SetAlpha(alpha);
     telopText->SetText(nowTalkData.cutin);
     telopCG->SetShown(true);
-    while (alpha < 1.0f) {
-        alpha += kSlowStep;
-        telopCG->SetAlpha(alpha);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&alpha, kSlowStep, [&] { telopCG->SetAlpha(alpha); });
     co_await engine::Seconds{kHoldSeconds};
-    while (alpha > 0.0f) {
-        alpha -= kSlowStep;
-        telopCG->SetAlpha(alpha);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&alpha, -kSlowStep, [&] { telopCG->SetAlpha(alpha); });
     telopCG->SetShown(false);
     canTap = true;
     TapAction();
@@ -156,11 +133,7 @@ engine::FrameTask StoryManager::CharaFadeOut(Define::Pos pos) {
     state = State::Fade;
     engine::StageSprite* portrait = renderer[static_cast<std::size_t>(pos)];
     engine::Color color = portrait->GetColor();
-    while (color.a > 0.0f) {
-        color.a -= kSlowStep;
-        portrait->SetColor(color);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&color.a, -kSlowStep, [&] { portrait->SetColor(color); });
     GetServices().log.Info("FadeOut");
     Advance(*this);
 }
@@ -174,11 +147,7 @@ engine::FrameTask StoryManager::CharaFadeIn(Define::Pos pos) {
     engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
     portrait->SetColor(color);
     portrait->SetShown(true);
-    while (color.a < 1.0f) {
-        color.a += kSlowStep;
-        portrait->SetColor(color);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&color.a, kSlowStep, [&] { portrait->SetColor(color); });
     GetServices().log.Info("FadeIn");
     Advance(*this);
 }
@@ -190,11 +159,7 @@ engine::FrameTask StoryManager::DeadEnd() {
     color.a = 0.0f;
     deadImage->SetColor(color);
     deadImage->SetShown(true);
-    while (color.a < 1.0f) {
-        color.a += kDeadEndStep;
-        deadImage->SetColor(color);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&color.a, kDeadEndStep, [&] { deadImage->SetColor(color); });
     // Taps stay blocked: the player cannot tap past a dead end.
     co_await engine::Seconds{kDeadEndSeconds};
     GetServices().scenes.LoadScene("Splash");

@@ -6,6 +6,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/Image.h"
+#include "story/AlphaSteps.h"
 #include "story/StoryManager.h"
 
 namespace yonkai {
@@ -123,13 +124,11 @@ engine::FrameTask StoryManager::UnexploredCheck() {
         }
         fadeColor.a = 1.0f;
         nowTalkNum = nowTalkData.jumpNum - 1;
-        while (fadeColor.a > 0.0f) {
-            fadeColor.a -= kExploredFadeStep;
+        co_await StepAlpha(&fadeColor.a, -kExploredFadeStep, [&] {
             if (FadeImage != nullptr) {
                 FadeImage->SetColor(fadeColor);
             }
-            co_await engine::NextFrame{};
-        }
+        });
         if (FadeObject != nullptr) {
             FadeObject->SetShown(false);
         }

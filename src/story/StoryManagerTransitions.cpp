@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/StageSprite.h"
+#include "story/AlphaSteps.h"
 #include "story/StoryLoader.h"
 #include "story/StoryManager.h"
 #include "system/SystemManager.h"
@@ -56,11 +57,7 @@ engine::FrameTask StoryManager::NextChapter() {
         nextChapterObj->SetColor(black);
         nextChapterObj->SetShown(true);
     }
-    while (black.a < 1.0f) {
-        black.a += kSlowStep;
-        Tint(nextChapterObj, black);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&black.a, kSlowStep, [&] { Tint(nextChapterObj, black); });
     co_await engine::Seconds{1.0};
 
     const std::u16string caption =
@@ -87,11 +84,7 @@ engine::FrameTask StoryManager::ChangeSection() {
     Tint(FadeImage, fade);
     Show(FadeObject, true);
     Show(FadeImage, true);
-    while (fade.a < 1.0f) {
-        fade.a += kFastStep;
-        Tint(FadeImage, fade);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fade.a, kFastStep, [&] { Tint(FadeImage, fade); });
 
     const int section = nowTalkData.jumpNum;
     const std::string script = StoryResourceName(nowChapterNum, section);
@@ -99,11 +92,7 @@ engine::FrameTask StoryManager::ChangeSection() {
         // No such section: come back out of the fade on the line we were on.
         GetServices().log.Error("セクション遷移先の台本がありません: " + script + " (会話番号 " +
                                 std::to_string(nowTalkNum) + " に留まります)");
-        while (fade.a > 0.0f) {
-            fade.a -= kFastStep;
-            Tint(FadeImage, fade);
-            co_await engine::NextFrame{};
-        }
+        co_await StepAlpha(&fade.a, -kFastStep, [&] { Tint(FadeImage, fade); });
         Show(FadeObject, false);
         canTap = true;
         co_return;
@@ -142,18 +131,10 @@ engine::FrameTask StoryManager::Reload() {
     log.Info("nowTalkNum" + std::to_string(nowTalkNum));
 
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
-    while (fadeColor.a < 1.0f) {
-        fadeColor.a += kFastStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, kFastStep, [&] { Tint(FadeImage, fadeColor); });
     ShowBackgroundAtOnce(nowTalkData.place);
     ClearStage();
-    while (fadeColor.a > 0.0f) {
-        fadeColor.a -= kSlowStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
     Show(FadeObject, false);
     canTap = true;
     TapAction();
@@ -168,19 +149,11 @@ engine::FrameTask StoryManager::MovePlace() {
     state = State::MovePlace;
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
     Show(FadeObject, true);
-    while (fadeColor.a < 1.0f) {
-        fadeColor.a += kFastStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, kFastStep, [&] { Tint(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
     ClearStage();
-    while (fadeColor.a > 0.0f) {
-        fadeColor.a -= kFastStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, -kFastStep, [&] { Tint(FadeImage, fadeColor); });
     Show(FadeObject, false);
     state = State::Idle;
     interruption = false;
@@ -207,11 +180,7 @@ engine::FrameTask StoryManager::HideFadeObject() {
     engine::Color fade = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
     Show(FadeObject, true);
     Show(FadeImage, true);
-    while (fade.a > 0.0f) {
-        fade.a -= kSlowStep;
-        Tint(FadeImage, fade);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fade.a, -kSlowStep, [&] { Tint(FadeImage, fade); });
     Show(FadeObject, false);
     co_await engine::NextFrame{};
     ActionCheck();
@@ -235,20 +204,12 @@ engine::FrameTask StoryManager::ReloadState(int jumpNum) {
     }
     canTap = false;
     Show(FadeObject, true);
-    while (fadeColor.a < 1.0f) {
-        fadeColor.a += kSlowStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, kSlowStep, [&] { Tint(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
     Show(stillImage, false);
     ClearStage();
-    while (fadeColor.a > 0.0f) {
-        fadeColor.a -= kSlowStep;
-        Tint(FadeImage, fadeColor);
-        co_await engine::NextFrame{};
-    }
+    co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
     Show(FadeObject, false);
     interruption = false;
     canTap = true;

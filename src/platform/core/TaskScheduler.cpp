@@ -88,11 +88,21 @@ std::size_t TaskScheduler::Count() const {
                       [](const std::unique_ptr<Entry>& entry) { return !entry->stopped; }));
 }
 
+namespace {
+
+// The task of an await chain that is waiting: the innermost awaited one.
+FrameTask::Handle Waiting(FrameTask::Handle outermost) {
+    const FrameTask::Handle inner = outermost.promise().waiting;
+    return inner ? inner : outermost;
+}
+
+}  // namespace
+
 bool TaskScheduler::IsDue(Entry& entry, double frameSeconds) {
     if (entry.lastStepFrame >= frame) {
         return false;
     }
-    const FrameTask::promise_type& promise = entry.handle.promise();
+    const FrameTask::promise_type& promise = Waiting(entry.handle).promise();
     if (promise.waitKind == FrameTask::WaitKind::Frame) {
         return true;
     }
@@ -110,7 +120,7 @@ void TaskScheduler::ResumeDue(double frameSeconds) {
             continue;
         }
         entry->running = true;
-        entry->handle.resume();
+        Waiting(entry->handle).resume();
         entry->running = false;
         entry->lastStepFrame = frame;
         entry->waited = 0.0;

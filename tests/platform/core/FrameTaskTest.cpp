@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ public:
         Note("self:stopped");
         co_await engine::NextFrame{};
         Note("self:never");
+    }
+
+    engine::FrameTask Outer() {
+        Note("outer:start");
+        co_await WaitFrames("inner", 2);
+        Note("outer:after-inner");
+        co_await WaitFrames("quick", 0);
+        Note("outer:after-quick");
+        co_await engine::NextFrame{};
+        Note("outer:end");
+    }
+
+    engine::FrameTask Throws() {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("broken step");
+    }
+
+    engine::FrameTask AwaitsAThrower() {
+        try {
+            co_await Throws();
+        } catch (const std::runtime_error&) {
+            Note("caught");
+        }
     }
 
     engine::TaskScheduler::TaskId Run(engine::FrameTask task) { return StartTask(std::move(task)); }
@@ -153,6 +177,27 @@ TEST_F(FrameTaskTest, TasksDieWithTheirSceneAtTheEndOfTheFrameOfTheChange) {
     EXPECT_EQ(outside, (std::vector<std::string>{"step", "step", "destroyed"}));
     harness.RunFrames(2);
     EXPECT_EQ(outside.size(), 3u);
+}
+
+// Awaiting a task runs its steps as if they were written in place: the
+// awaiting task goes on in the frame in which the awaited one ends.
+TEST_F(FrameTaskTest, AnAwaitedTaskRunsInPlaceAndHandsBackInTheFrameItEnds) {
+    harness.RunFrames(1);
+    recorder.Run(recorder.Outer());
+    harness.RunFrames(3);
+    const std::vector<std::string> expected = {
+        "outer:start@1",       "inner:start@1", "inner:step@2",        "inner:step@3",
+        "outer:after-inner@3", "quick:start@3", "outer:after-quick@3", "outer:end@4"};
+    EXPECT_EQ(Events(), expected);
+    EXPECT_EQ(harness.CurrentScene().Tasks().Count(), 0u);
+}
+
+TEST_F(FrameTaskTest, AFailureOfAnAwaitedTaskReachesTheAwaitingTask) {
+    harness.RunFrames(1);
+    recorder.Run(recorder.AwaitsAThrower());
+    harness.RunFrames(2);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"caught@2"}));
+    EXPECT_EQ(harness.ErrorCount(), 0u);
 }
 
 }  // namespace
