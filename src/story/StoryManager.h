@@ -36,7 +36,8 @@ class SystemManager;
 // The story player of the Game scene: holds the loaded section and the
 // current line, types the line's text, routes its action and draws the
 // stage. Its work is split by concern over StoryManager*.cpp files: the core
-// (scene start, tick, taps), typing, action dispatch and the stage.
+// (scene start, tick, taps), typing, action dispatch, the stage, choices,
+// flags and jumps, screen effects, transitions and the backlog.
 class StoryManager final : public engine::Component, public StoryStage {
 public:
     using StoryData = yonkai::StoryData;
@@ -199,9 +200,6 @@ public:
 private:
     // The typing waits this long per step.
     double StepSeconds() const;
-    // Taps, the auto and the skip timers go on after an action whose handler
-    // the story player does not run.
-    void ReleaseTaps(const char* debugLine);
     // Whether a line number (from 1) names a line of this section; if not,
     // one error line says where the script points nowhere.
     bool IsLineOfSection(int lineNumber, const char* what);

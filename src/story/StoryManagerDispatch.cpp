@@ -172,7 +172,8 @@ void StoryManager::ActionCheck_2() {
         case Action::ChangeScene:
             // No handler exists for these lines: they play as plain lines, so
             // that the story cannot lock on one.
-            ReleaseTaps("場所遷移");
+            GetServices().log.Info("場所遷移");
+            canTap = true;
             break;
         case Action::ShowStill:
             GetServices().log.Info("スチル表示");
@@ -208,11 +209,6 @@ void StoryManager::ActionCheck_3() {
         return;
     }
     autoWait = false;
-}
-
-void StoryManager::ReleaseTaps(const char* debugLine) {
-    GetServices().log.Info(debugLine);
-    canTap = true;
 }
 
 }  // namespace yonkai
