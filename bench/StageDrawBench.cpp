@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "DrawingBench.h"
+
 #include <string>
 
 #include "platform/core/Log.h"
@@ -35,17 +37,12 @@ std::shared_ptr<engine::Texture> MakePicture(int w, int h, bool portrait) {
 // One frame of the story screen drawn with SDL's software renderer: the
 // background, three portraits, the text box with its name tab and two lines.
 void StoryFrameSoftware(benchmark::State& state) {
-    engine::Log log;
-    std::string error;
-    const auto text = engine::TextSystem::Create(log, error);
-    auto canvas = engine::OffscreenCanvas::Create();
-    if (text == nullptr || canvas == nullptr) {
-        state.SkipWithError(text == nullptr ? error.c_str() : "no off-screen canvas");
+    DrawingBench bench;
+    if (!bench.Ready(state)) {
         return;
     }
-    engine::Widget root("root");
-    root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    root.SetTextSystem(text.get());
+    engine::Widget& root = bench.root;
+    engine::OffscreenCanvas& canvas = *bench.canvas;
     auto& background = root.Add<engine::StageSprite>("bgRenderer");
     background.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
     background.SetPicture(MakePicture(1920, 1080, false));
@@ -72,9 +69,9 @@ void StoryFrameSoftware(benchmark::State& state) {
     talk.SetText(
         "放課後の廊下は、いつもより長く見えた。\n<color=cyan>Tirel</color>は、四階の突き当たりで"
         "<color=red>誰か</color>が手招きしているのに気づいた。");
-    canvas->Draw(root);  // warm: uploads and glyphs
+    canvas.Draw(root);  // warm: uploads and glyphs
     for (auto _ : state) {
-        canvas->Draw(root);
+        canvas.Draw(root);
         benchmark::ClobberMemory();
     }
 }

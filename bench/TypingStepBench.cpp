@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "DrawingBench.h"
+
 #include <string>
 
 #include "platform/core/Log.h"
@@ -20,17 +22,12 @@ constexpr std::u16string_view kScriptText =
 // One step of the typing effect on the story's text box: the next markup
 // step appended, the label laid out again and drawn.
 void TypingStep(benchmark::State& state) {
-    engine::Log log;
-    std::string error;
-    const auto text = engine::TextSystem::Create(log, error);
-    auto canvas = engine::OffscreenCanvas::Create();
-    if (text == nullptr || canvas == nullptr) {
-        state.SkipWithError(text == nullptr ? error.c_str() : "no off-screen canvas");
+    DrawingBench bench;
+    if (!bench.Ready(state)) {
         return;
     }
-    engine::Widget root("root");
-    root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    root.SetTextSystem(text.get());
+    engine::Widget& root = bench.root;
+    engine::OffscreenCanvas& canvas = *bench.canvas;
     auto& box = root.Add<engine::Panel>("textBox");
     box.SetRect(engine::Anchor::Bottom, 0, -28, 1760, 290);
     auto& label = box.Add<engine::Label>("talkText");
@@ -40,7 +37,7 @@ void TypingStep(benchmark::State& state) {
 
     // Warm: every glyph of the line rendered once.
     label.SetText(yonkai::TranslateText(kScriptText));
-    label.PaintTree(canvas->GetPainter(), 1.0f);
+    label.PaintTree(canvas.GetPainter(), 1.0f);
 
     std::u16string shown;
     std::size_t position = 0;
@@ -51,11 +48,16 @@ void TypingStep(benchmark::State& state) {
         }
         position = yonkai::TypeStep(kScriptText, position, shown);
         label.SetText(shown);
-        label.PaintTree(canvas->GetPainter(), 1.0f);
+        label.PaintTree(canvas.GetPainter(), 1.0f);
         benchmark::ClobberMemory();
     }
 }
 
 }  // namespace
 
-BENCHMARK(TypingStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TypingStep)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

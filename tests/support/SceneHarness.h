@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,11 +53,23 @@ public:
     void Push(const engine::InputEvent& event) { input.Push(event); }
 
     engine::Scene& CurrentScene() { return *loop->CurrentScene(); }
+
+    // Changes to `scene`, runs the frame of the change and gives the new
+    // scene's component of type T.
+    template <class T>
+    T& Enter(std::string_view scene) {
+        loop->LoadScene(scene);
+        RunFrames(1);
+        T* component = CurrentScene().FindComponent<T>();
+        if (component == nullptr) {
+            throw std::runtime_error("scene " + std::string(scene) + " has no such component");
+        }
+        return *component;
+    }
     engine::Widget& Root() { return loop->CurrentScene()->Root(); }
     engine::Widget* Find(std::string_view widgetName) { return Root().FindDescendant(widgetName); }
     engine::PreferencesStore& Prefs() { return *prefs; }
     engine::Log& GetLog() { return log; }
-    engine::FixedStepClock& GetClock() { return clock; }
     engine::RecordingAudio& Audio() { return audio; }
     engine::FrameLoop& Loop() { return *loop; }
     std::uint64_t Frame() const { return loop->FrameNumber(); }

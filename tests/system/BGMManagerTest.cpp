@@ -53,11 +53,7 @@ struct BGMManagerTest : ::testing::Test {
     SceneHarness harness{Scenes(), "Empty"};
 
     BGMManager& Open(std::string_view sceneName = "Sound") {
-        harness.Loop().LoadScene(sceneName);
-        harness.RunFrames(1);
-        auto* music = harness.CurrentScene().FindComponent<BGMManager>();
-        EXPECT_NE(music, nullptr);
-        return *music;
+        return harness.Enter<BGMManager>(sceneName);
     }
     const std::vector<AudioEvent>& Events() { return harness.Audio().Events(); }
     std::string Playing() {

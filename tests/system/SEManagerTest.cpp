@@ -79,11 +79,7 @@ struct SEManagerTest : ::testing::Test {
     SceneHarness harness{Scenes(), "Empty"};
 
     SEManager& Open(std::string_view sceneName = "Sound") {
-        harness.Loop().LoadScene(sceneName);
-        harness.RunFrames(1);
-        auto* effects = harness.CurrentScene().FindComponent<SEManager>();
-        EXPECT_NE(effects, nullptr);
-        return *effects;
+        return harness.Enter<SEManager>(sceneName);
     }
     const std::vector<AudioEvent>& Events() { return harness.Audio().Events(); }
     std::vector<AudioEvent> Effects() {

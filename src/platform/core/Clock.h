@@ -50,7 +50,6 @@ public:
     double BeginFrame() override { return step; }
     LocalDateTime Now() const override { return now; }
 
-    void SetStep(double stepSeconds) { step = stepSeconds; }
     void SetNow(const LocalDateTime& dateTime) { now = dateTime; }
 
 private:

@@ -49,7 +49,7 @@ bool FrameLoop::RunFrame() {
         return false;
     }
     ++frame;
-    lastFrameSeconds = services.clock.BeginFrame();
+    const double lastFrameSeconds = services.clock.BeginFrame();
     scene->Tasks().BeginFrame();
 
     // 1. Input.

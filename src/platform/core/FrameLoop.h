@@ -48,7 +48,6 @@ public:
     void Quit() override { quitRequested = true; }
 
     std::uint64_t FrameNumber() const { return frame; }
-    double LastFrameSeconds() const { return lastFrameSeconds; }
     Scene* CurrentScene() const { return scene.get(); }
 
 private:
@@ -60,7 +59,6 @@ private:
     std::unique_ptr<Scene> scene;
     std::optional<std::string> pendingScene;
     std::uint64_t frame = 0;
-    double lastFrameSeconds = 0.0;
     bool quitRequested = false;
 };
 

@@ -101,9 +101,8 @@ inline std::coroutine_handle<> FrameTask::FinalAwaiter::await_suspend(Handle sel
     if (!promise.awaiting) {
         return std::noop_coroutine();
     }
-    promise.outermost->waiting = promise.awaiting == Handle::from_promise(*promise.outermost)
-                                     ? Handle()
-                                     : promise.awaiting;
+    promise.outermost->waiting =
+        promise.awaiting == Handle::from_promise(*promise.outermost) ? Handle() : promise.awaiting;
     return promise.awaiting;
 }
 

@@ -27,6 +27,10 @@ void Scene::RouteInput() {
 }
 
 void Scene::Start() {
+    if (!unstarted) {
+        return;
+    }
+    unstarted = false;
     // Index walking: a scene start may add components, which start too.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];

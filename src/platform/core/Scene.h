@@ -42,6 +42,7 @@ public:
         T& ref = *component;
         component->scene = this;
         components.push_back(std::move(component));
+        unstarted = true;
         ref.OnCreate();
         return ref;
     }
@@ -73,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::unique_ptr<Widget> root;
     PointerRouter pointer;
+    bool unstarted = false;  // a component added since the last scene start
 };
 
 }  // namespace engine

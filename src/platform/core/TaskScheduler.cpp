@@ -76,12 +76,6 @@ void TaskScheduler::StopAll() {
     }
 }
 
-bool TaskScheduler::IsRunning(TaskId id) const {
-    return std::any_of(entries.begin(), entries.end(), [id](const std::unique_ptr<Entry>& entry) {
-        return entry->id == id && !entry->stopped;
-    });
-}
-
 std::size_t TaskScheduler::Count() const {
     return static_cast<std::size_t>(
         std::count_if(entries.begin(), entries.end(),

@@ -45,7 +45,6 @@ public:
     void Stop(TaskId id);
     void StopAll();
 
-    bool IsRunning(TaskId id) const;
     std::size_t Count() const;
 
     // Marks the start of a new frame.

@@ -42,8 +42,6 @@ public:
     // in `root` now, so it finds what is on screen at that frame.
     void Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) const;
 
-    std::uint64_t LastFrame() const { return steps.empty() ? 0 : steps.rbegin()->first; }
-
 private:
     std::multimap<std::uint64_t, Step> steps;
 };

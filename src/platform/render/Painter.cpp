@@ -22,6 +22,9 @@ std::unordered_set<std::uint64_t>& LiveRenderers() {
 
 std::uint64_t nextGeneration = 1;
 
+// More panel looks than a screen shows at once.
+constexpr std::size_t kMaxCachedShapes = 64;
+
 // Pictures at least this large are drawn from a tinted copy rather than
 // tinted while drawing.
 constexpr int kTintCopyMinPixels = 256 * 256;
@@ -65,20 +68,8 @@ void Painter::FillRect(const Rect& rect, Color color) {
     SDL_RenderFillRectF(renderer, &r);
 }
 
-void Painter::StrokeRect(const Rect& rect, Color color, float thickness) {
-    FillRect({rect.x, rect.y, rect.w, thickness}, color);
-    FillRect({rect.x, rect.y + rect.h - thickness, rect.w, thickness}, color);
-    FillRect({rect.x, rect.y + thickness, thickness, rect.h - 2 * thickness}, color);
-    FillRect({rect.x + rect.w - thickness, rect.y + thickness, thickness, rect.h - 2 * thickness},
-             color);
-}
-
 void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
     DrawRoundedPanel(rect, radius, color, Color::Clear(), 0.0f);
-}
-
-void Painter::StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
-    DrawRoundedPanel(rect, radius, Color::Clear(), color, thickness);
 }
 
 void Painter::DrawRoundedPanel(const Rect& rect, float radius, Color fill, Color border,
@@ -109,6 +100,11 @@ void Painter::DrawRoundedPanel(const Rect& rect, float radius, Color fill, Color
                        pack(border)};
     auto it = shapes.find(key);
     if (it == shapes.end()) {
+        // A panel that changes size as it is used (a slider's fill) would
+        // make a picture per size: keep only the recent looks.
+        if (shapes.size() >= kMaxCachedShapes) {
+            shapes.clear();
+        }
         it = shapes.emplace(key, MakeRoundedShape(w, h, radius, thickness, fill, border)).first;
     }
     if (it->second != nullptr) {

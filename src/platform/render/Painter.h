@@ -28,10 +28,8 @@ public:
 
     void Clear(Color color);
     void FillRect(const Rect& rect, Color color);
-    void StrokeRect(const Rect& rect, Color color, float thickness);
     // A rectangle with rounded corners of `radius` canvas pixels.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
-    void StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color);
     // A rounded panel with its border in one picture (the cheapest way to
     // draw both).
     void DrawRoundedPanel(const Rect& rect, float radius, Color fill, Color border,

@@ -213,14 +213,6 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-void PreferencesStore::DeleteKey(std::string_view key) {
-    auto it = values.find(key);
-    if (it != values.end()) {
-        values.erase(it);
-        pending.emplace(key);
-    }
-}
-
 void PreferencesStore::DeleteAll() {
     values.clear();
     pending.clear();

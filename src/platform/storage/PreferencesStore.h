@@ -49,7 +49,6 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     bool HasPendingChanges() const { return deleteAllPending || !pending.empty(); }
