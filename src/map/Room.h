@@ -135,4 +135,23 @@ struct EnumTable<Room> {
     });
 };
 
+inline constexpr int kRoomCount = MemberCount<Room>();
+inline constexpr int kFloorCount = 4;
+
+// The floor a room is on, 0 for the first floor; rooms are numbered floor by
+// floor, so the first room of each floor tells where the floor begins.
+constexpr int FloorOf(Room room) {
+    const int value = static_cast<int>(room);
+    if (value >= static_cast<int>(Room::ArtRoom)) {
+        return 3;
+    }
+    if (value >= static_cast<int>(Room::PcRoom)) {
+        return 2;
+    }
+    if (value >= static_cast<int>(Room::ScienceRoom)) {
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace yonkai

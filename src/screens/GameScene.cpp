@@ -11,7 +11,11 @@
 #include "platform/widgets/StageSprite.h"
 #include "screens/GameSceneBacklog.h"
 #include "screens/GameSceneChapterEnd.h"
+#include "screens/GameSceneConfig.h"
+#include "screens/GameSceneMap.h"
+#include "screens/GameSceneMenu.h"
 #include "screens/GameSceneParts.h"
+#include "screens/GameSceneSlots.h"
 #include "screens/UiStyle.h"
 #include "story/StoryManager.h"
 #include "system/BGMManager.h"
@@ -49,7 +53,7 @@ void BuildStage(engine::Widget& root, StoryManager& story) {
     story.stillImage->SetShown(false);
 }
 
-void BuildTextBox(engine::Widget& root, StoryManager& story) {
+void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& system) {
     auto& tapControl = root.Add<engine::Button>("tapControl");
     tapControl.SetRect(Anchor::Fill, 0, 0, 0, 0);
     tapControl.SetOnClick([&story] { story.TapAction(); });
@@ -73,6 +77,10 @@ void BuildTextBox(engine::Widget& root, StoryManager& story) {
     story.actorNameLabel = &nameBox.Add<engine::Label>("actorNameLabel");
     story.actorNameLabel->SetRect(Anchor::Fill, 0, 0, 0, 0);
     ui::StyleNameText(*story.actorNameLabel);
+
+    system.textBox = &textBox;
+    system.nameBox = &nameBox;
+    system.interfaceWidgets.push_back(&textBox);
 }
 
 // A picture over the story that a tap anywhere closes.
@@ -101,51 +109,75 @@ void BuildCutIns(engine::Widget& root, StoryManager& story) {
     story.ItemCut = &item;
 }
 
-void BuildMapControls(engine::Widget& root, StoryManager& story) {
+void BuildMapControls(engine::Widget& root, StoryManager& story, SystemManager& system) {
     auto& backdrop = root.Add<engine::Image>("mapBackBrack");
     backdrop.SetRect(Anchor::Fill, 0, 0, 0, 0);
     backdrop.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
     backdrop.SetShown(false);
     story.mapBackBrack = &backdrop;
 
-    auto& button = root.Add<engine::Button>("mapButton");
-    button.SetRect(Anchor::TopRight, -48, 40, 260, 96);
-    ui::StyleButton(button, "マップ");
+    auto& button = ui::AddButton(root, "mapButton", "マップ", Anchor::TopRight, -48, 156, 200, 96);
     button.SetShown(false);
+    button.SetOnClick([&system] { system.ShowMapPanel(true); });
     story.mapButton = &button;
+    system.interfaceWidgets.push_back(&button);
 }
 
 void BuildModeIcons(engine::Widget& root, SystemManager& system) {
     system.autoIcon = &ui::AddBadge(root, "autoIcon", "AUTO", 48.0f);
     system.skipIcon = &ui::AddBadge(root, "skipIcon", "SKIP", 48.0f);
+    system.interfaceWidgets.push_back(system.autoIcon);
+    system.interfaceWidgets.push_back(system.skipIcon);
+}
+
+// While the interface is hidden, a tap anywhere brings it back and does
+// nothing else.
+void BuildHiddenInterfaceCatcher(engine::Widget& root, SystemManager& system) {
+    auto& catcher = root.Add<engine::Button>("hiddenInterfaceCatcher");
+    catcher.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    catcher.SetColor(engine::Color::Clear());
+    catcher.SetShown(false);
+    catcher.SetOnClick([&system] { system.HideInterface(false); });
+    system.hiddenInterfaceCatcher = &catcher;
 }
 
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
     engine::Widget& root = scene.Root();
-    auto& se = scene.AddComponent<SEManager>();
-    auto& bgm = scene.AddComponent<BGMManager>();
+    ConfigPanelParts config = MakeConfigPanel();
+    auto& se = scene.AddComponent<SEManager>(config.seSlider);
+    auto& bgm = scene.AddComponent<BGMManager>(config.bgmSlider);
     auto& system = scene.AddComponent<SystemManager>();
     auto& map = scene.AddComponent<MapManager>();
     auto& story = scene.AddComponent<StoryManager>();
     story.mapManager = &map;
-    map.storyManager = &story;
-
     story.systemManager = &system;
     story.bgmManager = &bgm;
     story.seManager = &se;
     system.storyManager = &story;
     system.seManager = &se;
+    system.mapManager = &map;
+    map.storyManager = &story;
+    map.systemManager = &system;
+    map.seManager = &se;
 
     BuildStage(root, story);
-    BuildTextBox(root, story);
+    BuildTextBox(root, story, system);
     BuildCutIns(root, story);
-    BuildMapControls(root, story);
+    BuildMapControls(root, story, system);
     BuildModeIcons(root, system);
     BuildChoicePanels(root, story);
+    BuildMenu(root, system);
+    BuildMapPanel(root, scene, map, system);
+    map.mapBackBlack = story.mapBackBrack;
     BuildBacklogPanel(root, story, system);
+    AttachConfigPanel(root, std::move(config), system);
+    BuildSlotPanels(root, system);
+    BuildSystemPopup(root, system, scene.GetServices());
+    BuildHiddenInterfaceCatcher(root, system);
     BuildEffectOverlays(root, story);
+    map.fadeObj = story.FadeImage;
 
     story.items = scene.Sprites({"Images/CutSprites/memo", "Images/CutSprites/key",
                                  "Images/CutSprites/omamori", "Images/CutSprites/medicine"});

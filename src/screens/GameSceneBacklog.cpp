@@ -70,10 +70,9 @@ void BuildHeading(engine::Widget& panel, SystemManager& system) {
     heading.SetColor(kHeading);
     heading.SetText("バックログ");
 
-    auto& close = panel.Add<engine::Button>("backLogClose");
-    close.SetRect(Anchor::TopRight, -(engine::kCanvasWidth - kListWidth) / 2.0f, 40, 260, 96);
-    ui::StyleButton(close, "閉じる");
-    close.SetOnClick([&system] { system.ShowBackLog(false); });
+    ui::AddButton(panel, "backLogClose", "閉じる", Anchor::TopRight,
+                  -(engine::kCanvasWidth - kListWidth) / 2.0f, 40, 260, 96)
+        .SetOnClick([&system] { system.ShowBackLog(false); });
 }
 
 // The question covers the whole screen so that no entry behind it can be
@@ -120,6 +119,8 @@ void BuildBacklogPanel(engine::Widget& root, StoryManager& story, SystemManager&
     BuildList(panel, story);
     BuildHeading(panel, system);
     BuildJumpCheck(panel, story);
+    system.AddModal(panel, [&system] { system.ShowBackLog(false); });
+    system.AddModal(*story.jumpCheckPopup, [&story] { story.jumpCheckPopup->SetShown(false); });
 }
 
 }  // namespace yonkai

@@ -15,6 +15,9 @@ constexpr engine::Color kBoxBorder{0.85f, 0.88f, 0.92f, 0.55f};
 constexpr engine::Color kTabFill{0.06f, 0.08f, 0.12f, 0.92f};
 constexpr engine::Color kButtonFill{0.10f, 0.12f, 0.16f, 0.85f};
 constexpr engine::Color kText{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr engine::Color kHeading{0.86f, 0.78f, 0.60f, 1.0f};
+constexpr engine::Color kEventMark{0.78f, 0.14f, 0.16f, 0.95f};
+constexpr float kEventMarkSize = 46.0f;
 
 }  // namespace
 
@@ -58,6 +61,51 @@ void StyleButton(engine::Button& button, std::string_view caption) {
     text.SetColor(kText);
     text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
     text.SetText(caption);
+}
+
+engine::Button& AddButton(engine::Widget& parent, std::string_view name, std::string_view caption,
+                          engine::Anchor anchor, float x, float y, float w, float h) {
+    auto& button = parent.Add<engine::Button>(std::string(name));
+    button.SetRect(anchor, x, y, w, h);
+    StyleButton(button, caption);
+    return button;
+}
+
+engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float dim) {
+    auto& base = parent.Add<engine::Panel>(std::string(name));
+    base.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+    base.SetColor({0.0f, 0.0f, 0.0f, dim});
+    base.SetShown(false);
+    return base;
+}
+
+engine::Label& AddHeading(engine::Widget& parent, std::string_view name, std::string_view text,
+                          float x, float y) {
+    auto& heading = parent.Add<engine::Label>(std::string(name));
+    heading.SetRect(engine::Anchor::TopLeft, x, y, 600, 80);
+    heading.SetFontSize(kNameTextSize);
+    heading.SetColor(kHeading);
+    heading.SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    heading.SetText(text);
+    return heading;
+}
+
+engine::Widget& AddEventMark(engine::Widget& parent, std::string_view name) {
+    auto& mark = parent.Add<engine::Panel>(std::string(name));
+    mark.SetRect(engine::Anchor::TopRight, kEventMarkSize / 3.0f, -kEventMarkSize / 3.0f,
+                 kEventMarkSize, kEventMarkSize);
+    mark.SetColor(kEventMark);
+    mark.SetBorder(kText, 2.0f);
+    mark.SetCornerRadius(kEventMarkSize / 2.0f);
+    mark.SetCatchesPointer(false);
+    mark.SetShown(false);
+    auto& text = mark.Add<engine::Label>("Text");
+    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+    text.SetFontSize(30);
+    text.SetColor(kText);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText("！");
+    return mark;
 }
 
 engine::Widget& AddBadge(engine::Widget& parent, std::string_view name, std::string_view caption,

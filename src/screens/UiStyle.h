@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "platform/core/Geometry.h"
+
 namespace engine {
+enum class Anchor;
 class Button;
 class Label;
 class Panel;
@@ -24,6 +27,18 @@ void StyleBodyText(engine::Label& label);
 void StyleNameText(engine::Label& label);
 // A rounded button with a centred label named "Text".
 void StyleButton(engine::Button& button, std::string_view caption);
+// A styled button added to `parent`.
+engine::Button& AddButton(engine::Widget& parent, std::string_view name, std::string_view caption,
+                          engine::Anchor anchor, float x, float y, float w, float h);
+// A hidden full-screen panel that dims what lies under it and catches every
+// tap, so that nothing behind it can be pressed: the base of a modal panel.
+engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float dim);
+// A panel's title, in the warm heading colour, at the top-left of `parent`.
+engine::Label& AddHeading(engine::Widget& parent, std::string_view name, std::string_view text,
+                          float x, float y);
+// A hidden round red mark with "！" hanging over the top-right corner of
+// `parent`: something happens there.
+engine::Widget& AddEventMark(engine::Widget& parent, std::string_view name);
 // A small hidden mark in the top-left corner, `x` from the left edge.
 engine::Widget& AddBadge(engine::Widget& parent, std::string_view name, std::string_view caption,
                          float x);

@@ -1,11 +1,16 @@
 #include "story/CellNumber.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "platform/text/Utf.h"
 
 namespace yonkai {
 
 namespace {
+
+constexpr std::size_t kQuotedCellUnits = 40;
 
 bool IsBlank(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -47,6 +52,17 @@ std::optional<int> ParseCellInt(std::u16string_view cell) {
         return std::nullopt;
     }
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+std::string QuoteCell(std::u16string_view cell) {
+    std::size_t cut = std::min(cell.size(), kQuotedCellUnits);
+    if (cut < cell.size() && cell[cut - 1] >= 0xD800 && cell[cut - 1] <= 0xDBFF) {
+        --cut;  // keep a surrogate pair whole
+    }
+    std::string quoted = "\"";
+    quoted += engine::ToUtf8(cell.substr(0, cut));
+    quoted += cut < cell.size() ? "…\"" : "\"";
+    return quoted;
 }
 
 }  // namespace yonkai

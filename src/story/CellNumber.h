@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace yonkai {
@@ -10,5 +11,10 @@ namespace yonkai {
 // breaks before and after it. Nothing when the cell holds anything else or
 // the number does not fit 32 bits.
 std::optional<int> ParseCellInt(std::u16string_view cell);
+
+// A cell in double quotes for a message to an author, cut short when long:
+// enough to recognise it, never a flood (a quote left open can swallow the
+// rest of a file into one cell).
+std::string QuoteCell(std::u16string_view cell);
 
 }  // namespace yonkai

@@ -172,6 +172,8 @@ public:
     engine::FrameTask ChangeSection();
     engine::FrameTask MovePlace();
     void ChangeSectionByMap(int secNum, int tNum);
+    // Prepares the map of the current line.
+    void SetMapData();
     void ReloadScene();
     engine::FrameTask Reload();
     engine::FrameTask ReloadState(int jumpNum);

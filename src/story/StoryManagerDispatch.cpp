@@ -1,5 +1,6 @@
 // Routing each line's action: what leaves the line at once, what is shown
 // with it, and what happens when its text is complete.
+#include "map/MapManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/widgets/Widget.h"
@@ -71,6 +72,9 @@ void StoryManager::ActionCheck_1() {
             StartTask(UnexploredCheck());
             break;
         case Action::MoveCheckingPlace:
+            if (mapManager != nullptr) {
+                mapManager->MoveCheckingPlace();
+            }
             log.Info("直近に選んだ場所に移動");
             break;
         default:
@@ -198,6 +202,7 @@ void StoryManager::ActionCheck_3() {
     if (action == Action::WorldMap || action == Action::ReSelectWorldMap) {
         GetServices().log.Info(action == Action::WorldMap ? "ワールドマップ"
                                                           : "ワールドマップ再選択");
+        SetMapData();
         if (mapButton != nullptr) {
             mapButton->SetShown(true);
         }
@@ -209,6 +214,13 @@ void StoryManager::ActionCheck_3() {
         return;
     }
     autoWait = false;
+}
+
+void StoryManager::SetMapData() {
+    GetServices().log.Info("SetMapData" + std::to_string(nowTalkData.map));
+    if (mapManager != nullptr) {
+        mapManager->MakeMap(nowTalkData.map);
+    }
 }
 
 }  // namespace yonkai

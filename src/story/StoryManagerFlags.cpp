@@ -7,29 +7,20 @@
 #include "platform/text/Utf.h"
 #include "platform/widgets/Image.h"
 #include "story/AlphaSteps.h"
+#include "story/FlagKeys.h"
 #include "story/StoryManager.h"
 
 namespace yonkai {
 
 namespace {
 
-// The two flag names that the check column reads from elsewhere: the room
-// count kept under "FLAG" + "1" and the once-flag under "FLAG" + "3".
+// The two flag names that the check column reads from the map's counters
+// rather than from gained flags.
 constexpr std::u16string_view kRoomCountFlag = u"FLAG1";
 constexpr std::u16string_view kOnceFlag = u"FLAG3";
-constexpr std::string_view kRoomCountNumber = "1";
-constexpr std::string_view kOnceNumber = "3";
 // Rooms chosen on the map before "FLAG1" holds.
 constexpr int kRoomsForRoomCountFlag = 3;
 constexpr float kExploredFadeStep = 0.02f;
-
-std::string FlagKey(std::u16string_view name) {
-    return std::string(Define::flag) + engine::ToUtf8(name);
-}
-
-std::string NumberedFlagKey(std::string_view number) {
-    return std::string(Define::flag) + std::string(number);
-}
 
 }  // namespace
 
@@ -60,11 +51,11 @@ bool StoryManager::FlagJump() {
     log.Info("フラグチェック" + engine::ToUtf8(name));
     bool holds = false;
     if (name == kRoomCountFlag) {
-        holds = prefs.GetInt(NumberedFlagKey(kRoomCountNumber), 0) >= kRoomsForRoomCountFlag;
+        holds = prefs.GetInt(RoomCountKey(), 0) >= kRoomsForRoomCountFlag;
     } else if (name == kOnceFlag) {
-        holds = prefs.GetInt(NumberedFlagKey(kOnceNumber), 0) >= 1;
+        holds = prefs.GetInt(OnceFlagKey(), 0) >= 1;
         if (!holds) {
-            prefs.SetInt(NumberedFlagKey(kOnceNumber), 1);
+            prefs.SetInt(OnceFlagKey(), 1);
         }
     } else {
         holds = prefs.GetInt(FlagKey(name), 0) >= 1;

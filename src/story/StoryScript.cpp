@@ -16,9 +16,6 @@ namespace {
 using Col = Define::CSVdata;
 
 constexpr std::size_t kColumnCount = MemberCount<Define::CSVdata>();
-// Long enough to recognise a cell in a message, short enough that a quote
-// left open (which swallows the rest of the script) cannot flood the log.
-constexpr std::size_t kQuotedCellUnits = 40;
 
 struct PortraitColumns {
     Col chara;
@@ -47,17 +44,6 @@ constexpr std::array<ChoiceColumns, 4> kChoiceColumns{{
     {&StoryData::choiceC, &StoryData::choiceJumpNumC, Col::ChoiceC, Col::ChoiceJumpNumC},
     {&StoryData::choiceD, &StoryData::choiceJumpNumD, Col::ChoiceD, Col::ChoiceJumpNumD},
 }};
-
-std::string QuoteCell(std::u16string_view cell) {
-    std::size_t cut = std::min(cell.size(), kQuotedCellUnits);
-    if (cut < cell.size() && cell[cut - 1] >= 0xD800 && cell[cut - 1] <= 0xDBFF) {
-        --cut;  // keep a surrogate pair whole
-    }
-    std::string quoted = "\"";
-    quoted += engine::ToUtf8(cell.substr(0, cut));
-    quoted += cut < cell.size() ? "…\"" : "\"";
-    return quoted;
-}
 
 // Reads the cells of one line row, reporting its faults against the row's
 // text line.

@@ -2,73 +2,20 @@
 
 #include <initializer_list>
 
-#include "platform/core/Log.h"
 #include "platform/core/Services.h"
-#include "platform/input/Input.h"
-#include "platform/storage/PreferencesStore.h"
 #include "platform/widgets/Image.h"
-#include "story/Define.h"
 #include "story/StoryManager.h"
 #include "system/SEManager.h"
 
 namespace yonkai {
 
 void SystemManager::OnSceneStart() {
-    const engine::PreferencesStore& prefs = GetServices().prefs;
-    autoSpeed = prefs.GetFloat(Define::autoSpeed, 1.0f);
-    if (storyManager != nullptr) {
-        storyManager->rapidSpeed = prefs.GetFloat(Define::textSpeed, 1.0f);
-    }
+    ApplyStoredSettings();
     ShowModeIcons();
 }
 
-void SystemManager::Tick(float) {
-    if (IsBackLogShown()) {
-        BackLogKeys();
-        return;
-    }
-    StoryKeys();
-    if (GetServices().input.WheelDelta() > 0.0f && BackLogPanel != nullptr && IsStoryInView()) {
-        ShowBackLog(true);
-    }
-}
-
-void SystemManager::StoryKeys() {
-    const engine::Input& input = GetServices().input;
-    if (input.WasPressed(engine::Key::A)) {
-        SetAuto();
-    }
-    if (input.WasPressed(engine::Key::Tab)) {
-        SetSkip();
-    }
-    const bool ctrl = input.IsHeld(engine::Key::Ctrl);
-    if (ctrl && !isSkipMode) {
-        isAutoMode = false;
-        isSkipMode = true;
-        skippingWhileHeld = true;
-        ShowModeIcons();
-    } else if (!ctrl && skippingWhileHeld) {
-        skippingWhileHeld = false;
-        isSkipMode = false;
-        ShowModeIcons();
-    }
-    if ((input.WasPressed(engine::Key::Space) || input.WasPressed(engine::Key::Return)) &&
-        storyManager != nullptr) {
-        storyManager->TapAction();
-    }
-}
-
-// Escape backs out one step: the question first, then the panel.
-void SystemManager::BackLogKeys() {
-    if (!GetServices().input.WasPressed(engine::Key::Escape)) {
-        return;
-    }
-    engine::Widget* popup = storyManager != nullptr ? storyManager->jumpCheckPopup : nullptr;
-    if (popup != nullptr && popup->IsShown()) {
-        popup->SetShown(false);
-        return;
-    }
-    ShowBackLog(false);
+void SystemManager::AddModal(engine::Widget& widget, std::function<void()> close) {
+    modals.push_back({&widget, std::move(close)});
 }
 
 void SystemManager::SetAuto() {
@@ -90,9 +37,7 @@ void SystemManager::ModeSwitched() {
     if (nextIcon != nullptr) {
         nextIcon->SetShown(false);
     }
-    if (seManager != nullptr) {
-        seManager->PlaySE(SoundEffect::Select);
-    }
+    PlaySelect();
 }
 
 void SystemManager::StopAutoAndSkip() {
@@ -102,20 +47,19 @@ void SystemManager::StopAutoAndSkip() {
     ShowModeIcons();
 }
 
-void SystemManager::ShowBackLog(bool show) {
+void SystemManager::ShowModeIcons() {
+    if (autoIcon != nullptr) {
+        autoIcon->SetShown(isAutoMode);
+    }
+    if (skipIcon != nullptr) {
+        skipIcon->SetShown(isSkipMode);
+    }
+}
+
+void SystemManager::PlaySelect() {
     if (seManager != nullptr) {
         seManager->PlaySE(SoundEffect::Select);
     }
-    StopAutoAndSkip();
-    if (BackLogPanel == nullptr) {
-        GetServices().log.Error("バックログのパネルがありません");
-        return;
-    }
-    BackLogPanel->SetShown(show);
-}
-
-bool SystemManager::IsBackLogShown() const {
-    return BackLogPanel != nullptr && BackLogPanel->IsShown();
 }
 
 bool SystemManager::IsStoryInView() const {
@@ -131,16 +75,7 @@ bool SystemManager::IsStoryInView() const {
             return false;
         }
     }
-    return true;
-}
-
-void SystemManager::ShowModeIcons() {
-    if (autoIcon != nullptr) {
-        autoIcon->SetShown(isAutoMode);
-    }
-    if (skipIcon != nullptr) {
-        skipIcon->SetShown(isSkipMode);
-    }
+    return !IsModalOpen();
 }
 
 }  // namespace yonkai

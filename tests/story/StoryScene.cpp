@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/SceneList.h"
+#include "map/MapTableText.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/widgets/Label.h"
 
@@ -23,6 +24,9 @@ StoryScene::StoryScene(const Setup& setup) {
     const auto fixtures = testing_support::FixtureAssets();
     std::filesystem::create_directories(assets / "CSVdata");
     std::ofstream(assets / "CSVdata/Chapter0 - Section0.csv", std::ios::binary) << setup.script;
+    std::ofstream(assets / "CSVdata/Map.csv", std::ios::binary)
+        << (setup.mapTable.empty() ? map_testing::ClosedMaps(11) : setup.mapTable);
+    CopyFixture(fixtures / "CSVdata/MapLayout.csv", assets / "CSVdata/MapLayout.csv");
     for (const auto& [name, script] : setup.moreScripts) {
         std::ofstream(assets / (name + ".csv"), std::ios::binary) << script;
     }

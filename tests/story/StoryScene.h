@@ -28,6 +28,8 @@ public:
         std::function<void(engine::PreferencesStore&)> prepareStore = {};
         // Further sections: resource name (e.g. "CSVdata/Chapter1 - Section3") and script.
         std::vector<std::pair<std::string, std::string>> moreScripts = {};
+        // The map table; by default eleven maps on which no room leads anywhere.
+        std::string mapTable = {};
     };
 
     explicit StoryScene(const Setup& setup);

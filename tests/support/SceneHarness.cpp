@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace testing_support {
 
 std::filesystem::path FixtureAssets() {
@@ -104,7 +106,11 @@ std::uint64_t SceneHarness::FrameOf(std::string_view text) const {
 std::size_t SceneHarness::ErrorCount() const {
     std::size_t count = 0;
     for (const Line& line : lines) {
-        count += line.level == engine::LogLevel::Error ? 1 : 0;
+        if (line.level == engine::LogLevel::Error) {
+            ++count;
+            // Shown with the test's output, so a failing count says what went wrong.
+            std::cout << "error line at frame " << line.frame << ": " << line.message << "\n";
+        }
     }
     return count;
 }

@@ -53,11 +53,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         step.line = lineNumber;
         std::string a;
         std::string b;
-        if (action == "click") {
-            step.action = Step::Action::Click;
+        if (action == "click" || action == "rclick") {
+            step.action = action == "click" ? Step::Action::Click : Step::Action::RightClick;
             if (!(words >> a >> b) || !ParseNumber(a, step.point.x) ||
                 !ParseNumber(b, step.point.y)) {
-                return fail("click には X Y が必要です");
+                return fail(action + " には X Y が必要です");
             }
         } else if (action == "press") {
             step.action = Step::Action::Press;
@@ -94,6 +94,9 @@ void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& l
         switch (step.action) {
             case Step::Action::Click:
                 PushClick(input, step.point);
+                break;
+            case Step::Action::RightClick:
+                input.Push({InputEvent::Type::SecondaryClick, step.point});
                 break;
             case Step::Action::Press:
                 if (Widget* widget = root.FindDescendant(step.widget, true)) {

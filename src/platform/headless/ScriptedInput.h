@@ -19,13 +19,14 @@ class Widget;
 //   FRAME ACTION ARGS        # comment
 //
 // ACTION is `click X Y` (pointer down and up at canvas coordinates),
+// `rclick X Y` (a right click there),
 // `press NAME` (a click at the centre of the first shown widget of that
 // name), `key NAME` (a key pressed and released) or `wheel DY`. Blank lines
 // and lines starting with '#' are skipped.
 class ScriptedInput {
 public:
     struct Step {
-        enum class Action { Click, Press, Key, Wheel };
+        enum class Action { Click, RightClick, Press, Key, Wheel };
         Action action;
         Vec2 point;
         std::string widget;

@@ -6,6 +6,8 @@ void Input::BeginFrame() {
     frameEvents.swap(queue);
     queue.clear();
     wentDown = false;
+    secondaryClicked = false;
+    anyKeyPressed = false;
     wheelDelta = 0.0f;
     pressed.fill(false);
     for (const InputEvent& event : frameEvents) {
@@ -25,7 +27,12 @@ void Input::BeginFrame() {
             case InputEvent::Type::Wheel:
                 wheelDelta += event.wheel;
                 break;
+            case InputEvent::Type::SecondaryClick:
+                pointer = event.position;
+                secondaryClicked = true;
+                break;
             case InputEvent::Type::KeyDown:
+                anyKeyPressed = true;
                 pressed[Index(event.key)] = true;
                 held[Index(event.key)] = true;
                 break;

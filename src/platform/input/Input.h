@@ -9,7 +9,9 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp };
+    // SecondaryClick is a right click (or a long press): a whole click, with no
+    // press and release of its own, that widgets never see.
+    enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, SecondaryClick };
 
     Type type;
     Vec2 position;       // canvas coordinates, for pointer events
@@ -35,6 +37,9 @@ public:
     // The primary pointer went down during this frame.
     bool PointerWentDown() const { return wentDown; }
     float WheelDelta() const { return wheelDelta; }
+    bool SecondaryClicked() const { return secondaryClicked; }
+    // Any key went down during this frame.
+    bool AnyKeyPressed() const { return anyKeyPressed; }
 
     bool WasPressed(Key key) const { return pressed[Index(key)]; }
     bool IsHeld(Key key) const { return held[Index(key)]; }
@@ -47,6 +52,8 @@ private:
     Vec2 pointer;
     bool pointerHeld = false;
     bool wentDown = false;
+    bool secondaryClicked = false;
+    bool anyKeyPressed = false;
     float wheelDelta = 0.0f;
     std::array<bool, static_cast<std::size_t>(Key::Count)> pressed{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{};

@@ -22,6 +22,8 @@ enum class Key {
     Ctrl,
     Alt,
     Shift,
+    F5,
+    F9,
     F11,
     A,
     B,

@@ -40,6 +40,7 @@ void PointerRouter::Route(Widget& root, const std::vector<InputEvent>& events) {
                 break;
             case InputEvent::Type::KeyDown:
             case InputEvent::Type::KeyUp:
+            case InputEvent::Type::SecondaryClick:
                 break;
         }
     }

@@ -24,13 +24,22 @@ void Panel::SetCornerRadius(float radius) {
     MarkDirty();
 }
 
+void Panel::SetTint(Color color) {
+    tint = color;
+    MarkDirty();
+}
+
 void Panel::Paint(Painter& painter, const Rect& rect, float alpha) const {
     PaintShaded(painter, rect, alpha, 1.0f);
 }
 
 void Panel::PaintShaded(Painter& painter, const Rect& rect, float alpha, float shade) const {
-    const Color inner{fill.r * shade, fill.g * shade, fill.b * shade, fill.a * alpha};
-    const Color outer{border.r * shade, border.g * shade, border.b * shade, border.a * alpha};
+    const float r = shade * tint.r;
+    const float g = shade * tint.g;
+    const float b = shade * tint.b;
+    const float a = alpha * tint.a;
+    const Color inner{fill.r * r, fill.g * g, fill.b * b, fill.a * a};
+    const Color outer{border.r * r, border.g * g, border.b * b, border.a * a};
     painter.DrawRoundedPanel(rect, cornerRadius, inner, outer, borderThickness);
 }
 

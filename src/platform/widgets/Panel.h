@@ -14,6 +14,11 @@ public:
     Color GetColor() const { return fill; }
     void SetBorder(Color color, float thickness);
     void SetCornerRadius(float radius);
+    // A colour multiplied into the fill and the border, the way a tint
+    // colours a picture: white with alpha 0.5 draws the panel as set, at half
+    // its opacity. Children are not tinted.
+    void SetTint(Color color);
+    Color Tint() const { return tint; }
 
     void Paint(Painter& painter, const Rect& rect, float alpha) const override;
 
@@ -26,6 +31,7 @@ private:
     Color border = Color::Clear();
     float borderThickness = 0.0f;
     float cornerRadius = 0.0f;
+    Color tint = Color::White();
 };
 
 }  // namespace engine

@@ -39,6 +39,10 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return Key::Shift;
+        case SDLK_F5:
+            return Key::F5;
+        case SDLK_F9:
+            return Key::F9;
         case SDLK_F11:
             return Key::F11;
         default:

@@ -186,6 +186,11 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
                         {event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
                                                            : InputEvent::Type::PointerUp,
                          {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+                } else if (event.button.button == SDL_BUTTON_RIGHT &&
+                           event.type == SDL_MOUSEBUTTONUP) {
+                    input.Push(
+                        {InputEvent::Type::SecondaryClick,
+                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
                 }
                 break;
             case SDL_MOUSEMOTION:

@@ -15,6 +15,7 @@ TEST(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
     const Case cases[] = {
         {"1 click 10", "1: "}, {"# ok\n0 key space", "2: "}, {"3 key nosuchkey", "1: "},
         {"3 hop", "1: "},      {"x click 1 2", "1: "},       {"2 wheel 1 2", "1: "},
+        {"2 rclick 5", "1: "},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -27,7 +28,7 @@ TEST(ScriptedInputTest, EventsArriveOnTheirFrameAndPressFindsTheShownWidget) {
     std::string error;
     const auto script = engine::ScriptedInput::Parse(
         "# a comment\n\n2 click 100 200   # tap\n2 key return\n3 press target\n4 wheel -1.5\n5 "
-        "press gone\n",
+        "press gone\n6 rclick 7 8\n",
         error);
     ASSERT_TRUE(script.has_value()) << error;
 
@@ -61,6 +62,10 @@ TEST(ScriptedInputTest, EventsArriveOnTheirFrameAndPressFindsTheShownWidget) {
     ASSERT_EQ(four.size(), 1u);
     EXPECT_FLOAT_EQ(four[0].wheel, -1.5f);
     EXPECT_TRUE(eventsOf(5).empty());
+    const auto six = eventsOf(6);
+    ASSERT_EQ(six.size(), 1u);
+    EXPECT_EQ(six[0].type, engine::InputEvent::Type::SecondaryClick);
+    EXPECT_TRUE(input.SecondaryClicked());
     EXPECT_EQ(errors, 1);
 }
 

@@ -1,0 +1,107 @@
+#include "screens/GameSceneMenu.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Services.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "screens/UiStyle.h"
+#include "system/SystemManager.h"
+
+namespace yonkai {
+
+namespace {
+
+using engine::Anchor;
+
+constexpr float kButtonWidth = 200.0f;
+constexpr float kButtonHeight = 96.0f;
+constexpr float kButtonGap = 16.0f;
+constexpr float kMenuRight = 48.0f;
+constexpr float kMenuTop = 40.0f;
+
+struct SettingButton {
+    const char* name;
+    const char* caption;
+    std::function<void(SystemManager&)> press;
+};
+
+// In the order they sit, nearest the menu button first.
+const SettingButton kSettingButtons[] = {
+    {"popupMenuButton", "その他", [](SystemManager& s) { s.ShowPopup(true); }},
+    {"skipMenuButton", "スキップ", [](SystemManager& s) { s.SetSkip(); }},
+    {"autoMenuButton", "オート", [](SystemManager& s) { s.SetAuto(); }},
+    {"loadMenuButton", "ロード", [](SystemManager& s) { s.ShowLoadPanel(true); }},
+    {"saveMenuButton", "セーブ", [](SystemManager& s) { s.ShowSavePanel(true); }},
+    {"configMenuButton", "設定", [](SystemManager& s) { s.ShowConfig(true); }},
+    {"backLogMenuButton", "ログ", [](SystemManager& s) { s.ShowBackLog(true); }},
+};
+
+// A question over the popup, answered with yesButton or noButton.
+engine::Panel& AddQuestion(engine::Widget& root, const char* name, const char* question,
+                           std::function<void()> yes) {
+    engine::Panel& base = ui::AddModalBase(root, name, 0.55f);
+    auto& box = base.Add<engine::Panel>(std::string(name) + "Box");
+    box.SetRect(Anchor::Centre, 0, 0, 900, 400);
+    ui::StyleTextBox(box);
+    auto& text = box.Add<engine::Label>(std::string(name) + "Text");
+    text.SetRect(Anchor::Top, 0, 70, 800, 90);
+    ui::StyleBodyText(text);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText(question);
+    ui::AddButton(box, "yesButton", "はい", Anchor::Bottom, -170, -60, 280, 100)
+        .SetOnClick(std::move(yes));
+    ui::AddButton(box, "noButton", "いいえ", Anchor::Bottom, 170, -60, 280, 100)
+        .SetOnClick([&base] { base.SetShown(false); });
+    return base;
+}
+
+}  // namespace
+
+void BuildMenu(engine::Widget& root, SystemManager& system) {
+    // One layer holds the whole menu, so that hiding the interface hides it
+    // at once; the setting buttons come first, under the menu button, where
+    // they wait while closed.
+    auto& bar = root.Add<engine::Widget>("menuBar");
+    bar.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    const float closedX = engine::kCanvasWidth - kMenuRight - kButtonWidth;
+    for (std::size_t i = 0; i < std::size(kSettingButtons); ++i) {
+        const SettingButton& spec = kSettingButtons[i];
+        const float openX = closedX - static_cast<float>(i + 1) * (kButtonWidth + kButtonGap);
+        auto& marker = bar.Add<engine::Widget>(std::string(spec.name) + "Pos");
+        marker.SetRect(Anchor::TopLeft, openX, kMenuTop, kButtonWidth, kButtonHeight);
+        auto& button = ui::AddButton(bar, spec.name, spec.caption, Anchor::TopLeft, closedX,
+                                     kMenuTop, kButtonWidth, kButtonHeight);
+        button.SetShown(false);
+        button.SetOnClick([&system, press = spec.press] { press(system); });
+        system.settingButton.push_back(&button);
+        system.settingButtonPos.push_back(&marker);
+    }
+    auto& menu = ui::AddButton(bar, "configButton", "メニュー", Anchor::TopLeft, closedX, kMenuTop,
+                               kButtonWidth, kButtonHeight);
+    menu.SetOnClick([&system] { system.ShowConfigButtons(); });
+    system.configButton = &menu;
+    system.interfaceWidgets.push_back(&bar);
+}
+
+void BuildSystemPopup(engine::Widget& root, SystemManager& system, engine::Services& services) {
+    engine::Panel& popup = ui::AddModalBase(root, "popup", 0.6f);
+    system.popup = &popup;
+    auto& box = popup.Add<engine::Panel>("popupBox");
+    box.SetRect(Anchor::Centre, 0, 0, 720, 460);
+    ui::StyleTextBox(box);
+    ui::AddHeading(box, "popupHeading", "その他", 60, 36);
+    auto& quit = ui::AddButton(box, "quitButton", "ゲーム終了", Anchor::Top, 0, 150, 480, 100);
+    ui::AddButton(box, "popupCloseButton", "閉じる", Anchor::Top, 0, 290, 480, 100)
+        .SetOnClick([&system] { system.ShowPopup(false); });
+    system.AddModal(popup, [&system] { system.ShowPopup(false); });
+
+    engine::Panel& question = AddQuestion(root, "quitCheckPopup", "ゲームを終了しますか？",
+                                          [&services] { services.scenes.Quit(); });
+    quit.SetOnClick([&question] { question.SetShown(true); });
+    system.AddModal(question, [&question] { question.SetShown(false); });
+}
+
+}  // namespace yonkai
