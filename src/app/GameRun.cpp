@@ -97,8 +97,8 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     }
 
     const engine::PlatformServices services{
-        log,   *platform->clock, *prefs,     resources,
-        input, *platform->audio, text.get(), platform->capture.get()};
+        log,        *platform->clock,        *prefs,  resources, input, *platform->audio,
+        text.get(), platform->capture.get(), *dataDir};
     engine::FrameLoop loop(services, *platform->host, registry);
 
     if (commandLine.trace) {

@@ -9,6 +9,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/StageSprite.h"
+#include "save/DataManager.h"
+#include "save/ScreenShot.h"
 #include "screens/GameSceneBacklog.h"
 #include "screens/GameSceneChapterEnd.h"
 #include "screens/GameSceneConfig.h"
@@ -151,6 +153,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& system = scene.AddComponent<SystemManager>();
     auto& map = scene.AddComponent<MapManager>();
     auto& story = scene.AddComponent<StoryManager>();
+    auto& shot = scene.AddComponent<ScreenShot>();
+    auto& data = scene.AddComponent<DataManager>();
     story.mapManager = &map;
     story.systemManager = &system;
     story.bgmManager = &bgm;
@@ -161,10 +165,19 @@ void BuildGameScene(engine::Scene& scene) {
     map.storyManager = &story;
     map.systemManager = &system;
     map.seManager = &se;
+    data.sc = &shot;
+    data.seManager = &se;
+    data.storyManager = &story;
+    data.systemManager = &system;
 
-    BuildStage(root, story);
-    BuildTextBox(root, story, system);
-    BuildCutIns(root, story);
+    // What a save's picture shows: the stage, the text box and a cut-in, but
+    // no panel, popup or menu.
+    auto& stage = root.Add<engine::Widget>("captureStage");
+    stage.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    shot.mainCamera = &stage;
+    BuildStage(stage, story);
+    BuildTextBox(stage, story, system);
+    BuildCutIns(stage, story);
     BuildMapControls(root, story, system);
     BuildModeIcons(root, system);
     BuildChoicePanels(root, story);
@@ -173,11 +186,13 @@ void BuildGameScene(engine::Scene& scene) {
     map.mapBackBlack = story.mapBackBrack;
     BuildBacklogPanel(root, story, system);
     AttachConfigPanel(root, std::move(config), system);
-    BuildSlotPanels(root, system);
+    BuildSlotPanels(root, data, system);
     BuildSystemPopup(root, system, scene.GetServices());
     BuildHiddenInterfaceCatcher(root, system);
     BuildEffectOverlays(root, story);
     map.fadeObj = story.FadeImage;
+    data.fadeImage = story.FadeImage;
+    data.backLogButtonParent = story.backLogButtonParent;
 
     story.items = scene.Sprites({"Images/CutSprites/memo", "Images/CutSprites/key",
                                  "Images/CutSprites/omamori", "Images/CutSprites/medicine"});

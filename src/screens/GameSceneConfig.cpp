@@ -22,8 +22,8 @@ constexpr float kBoxWidth = 1240.0f;
 constexpr float kBoxHeight = 700.0f;
 constexpr float kRowTop = 120.0f;
 constexpr float kRowSpacing = 88.0f;
-constexpr float kLabelWidth = 420.0f;
-constexpr float kSliderWidth = 620.0f;
+constexpr float kLabelWidth = 450.0f;
+constexpr float kSliderWidth = 560.0f;
 constexpr float kSliderHeight = 56.0f;
 constexpr int kLabelTextSize = 38;
 constexpr int kEndTextSize = 28;
@@ -59,7 +59,7 @@ engine::Label& AddText(engine::Widget& parent, const std::string& name, const ch
 engine::Slider& AddRow(engine::Widget& box, const SliderRow& row, float y) {
     AddText(box, std::string(row.name) + "Label", row.caption, 70, y, kLabelWidth, kLabelTextSize,
             engine::HorizontalAlign::Left);
-    const float sliderX = 70 + kLabelWidth + 70;
+    const float sliderX = 70 + kLabelWidth + 80;
     AddText(box, std::string(row.name) + "Low", row.lowEnd, sliderX - 70, y, 60, kEndTextSize,
             engine::HorizontalAlign::Right)
         .SetColor(kEndText);

@@ -39,25 +39,6 @@ const SettingButton kSettingButtons[] = {
     {"backLogMenuButton", "ログ", [](SystemManager& s) { s.ShowBackLog(true); }},
 };
 
-// A question over the popup, answered with yesButton or noButton.
-engine::Panel& AddQuestion(engine::Widget& root, const char* name, const char* question,
-                           std::function<void()> yes) {
-    engine::Panel& base = ui::AddModalBase(root, name, 0.55f);
-    auto& box = base.Add<engine::Panel>(std::string(name) + "Box");
-    box.SetRect(Anchor::Centre, 0, 0, 900, 400);
-    ui::StyleTextBox(box);
-    auto& text = box.Add<engine::Label>(std::string(name) + "Text");
-    text.SetRect(Anchor::Top, 0, 70, 800, 90);
-    ui::StyleBodyText(text);
-    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
-    text.SetText(question);
-    ui::AddButton(box, "yesButton", "はい", Anchor::Bottom, -170, -60, 280, 100)
-        .SetOnClick(std::move(yes));
-    ui::AddButton(box, "noButton", "いいえ", Anchor::Bottom, 170, -60, 280, 100)
-        .SetOnClick([&base] { base.SetShown(false); });
-    return base;
-}
-
 }  // namespace
 
 void BuildMenu(engine::Widget& root, SystemManager& system) {
@@ -98,8 +79,8 @@ void BuildSystemPopup(engine::Widget& root, SystemManager& system, engine::Servi
         .SetOnClick([&system] { system.ShowPopup(false); });
     system.AddModal(popup, [&system] { system.ShowPopup(false); });
 
-    engine::Panel& question = AddQuestion(root, "quitCheckPopup", "ゲームを終了しますか？",
-                                          [&services] { services.scenes.Quit(); });
+    engine::Panel& question = ui::AddQuestion(root, "quitCheckPopup", "ゲームを終了しますか？",
+                                              [&services] { services.scenes.Quit(); }, {});
     quit.SetOnClick([&question] { question.SetShown(true); });
     system.AddModal(question, [&question] { question.SetShown(false); });
 }

@@ -79,6 +79,28 @@ engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float
     return base;
 }
 
+engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::string_view question,
+                           std::function<void()> yes, std::function<void()> no) {
+    engine::Panel& base = AddModalBase(parent, name, 0.55f);
+    auto& box = base.Add<engine::Panel>(std::string(name) + "Box");
+    box.SetRect(engine::Anchor::Centre, 0, 0, 900, 400);
+    StyleTextBox(box);
+    box.SetColor({0.04f, 0.05f, 0.08f, 0.98f});
+    auto& text = box.Add<engine::Label>(std::string(name) + "Text");
+    text.SetRect(engine::Anchor::Top, 0, 70, 800, 90);
+    StyleBodyText(text);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText(question);
+    AddButton(box, "yesButton", "はい", engine::Anchor::Bottom, -170, -60, 280, 100)
+        .SetOnClick(std::move(yes));
+    if (!no) {
+        no = [&base] { base.SetShown(false); };
+    }
+    AddButton(box, "noButton", "いいえ", engine::Anchor::Bottom, 170, -60, 280, 100)
+        .SetOnClick(std::move(no));
+    return base;
+}
+
 engine::Label& AddHeading(engine::Widget& parent, std::string_view name, std::string_view text,
                           float x, float y) {
     auto& heading = parent.Add<engine::Label>(std::string(name));

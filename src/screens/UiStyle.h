@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/core/Geometry.h"
@@ -33,6 +34,10 @@ engine::Button& AddButton(engine::Widget& parent, std::string_view name, std::st
 // A hidden full-screen panel that dims what lies under it and catches every
 // tap, so that nothing behind it can be pressed: the base of a modal panel.
 engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float dim);
+// A hidden modal question with はい and いいえ (yesButton and noButton); いいえ
+// runs `no`, or just hides the question when `no` is empty.
+engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::string_view question,
+                           std::function<void()> yes, std::function<void()> no);
 // A panel's title, in the warm heading colour, at the top-left of `parent`.
 engine::Label& AddHeading(engine::Widget& parent, std::string_view name, std::string_view text,
                           float x, float y);

@@ -110,4 +110,16 @@ void StoryManager::SetTalkData() {
     nowTalkData = storyDataList[static_cast<std::size_t>(nowTalkNum)];
 }
 
+void StoryManager::SaveData(int saveNumber) {
+    engine::Log& log = GetServices().log;
+    engine::PreferencesStore& prefs = GetServices().prefs;
+    log.Info("SaveData");
+    const std::string n = std::to_string(saveNumber);
+    prefs.SetInt(std::string(Define::chapterData) + n, nowChapterNum);
+    prefs.SetInt(std::string(Define::sectionData) + n, nowSectionNum);
+    prefs.SetInt(std::string(Define::talkData) + n, nowTalkNum);
+    log.Info("Chapter" + std::to_string(nowChapterNum) + " Section" +
+             std::to_string(nowSectionNum) + " talkNum" + std::to_string(nowTalkNum));
+}
+
 }  // namespace yonkai

@@ -136,6 +136,8 @@ public:
     void LoadStory();
     void TapAction();
     void SetTalkData();
+    // Copies the position into the keys of save slot `saveNumber`.
+    void SaveData(int saveNumber);
 
     // Typing.
     engine::FrameTask PlayText();

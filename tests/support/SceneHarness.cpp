@@ -33,8 +33,8 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
     if (textSystem == nullptr) {
         throw std::runtime_error(fontError);
     }
-    const engine::PlatformServices services{log,   clock, *prefs,           resources,
-                                            input, audio, textSystem.get(), &capture};
+    const engine::PlatformServices services{
+        log, clock, *prefs, resources, input, audio, textSystem.get(), &capture, dataDir.Path()};
     loop = std::make_unique<engine::FrameLoop>(services, host, registry);
     if (!loop->Begin(firstScene)) {
         throw std::runtime_error("no scene named " + std::string(firstScene));

@@ -69,6 +69,7 @@ public:
     engine::Widget& Root() { return loop->CurrentScene()->Root(); }
     engine::Widget* Find(std::string_view widgetName) { return Root().FindDescendant(widgetName); }
     engine::PreferencesStore& Prefs() { return *prefs; }
+    engine::FixedStepClock& FrameClock() { return clock; }
     engine::Log& GetLog() { return log; }
     engine::RecordingAudio& Audio() { return audio; }
     engine::FrameLoop& Loop() { return *loop; }

@@ -32,10 +32,15 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
+    return temporary;
+}
+
+bool WriteTemporaryFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                        std::string& error) {
+    const std::filesystem::path temporary = TemporaryPathOf(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = temporary.string() + ": " + Reason(errno);
@@ -49,11 +54,31 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         done = false;
         failure = errno;
     }
-    if (done && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    if (!done) {
+        error = temporary.string() + ": " + Reason(failure);
+        ::unlink(temporary.c_str());
+    }
+    return done;
+}
+
+bool PutTemporaryFileInPlace(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path temporary = TemporaryPathOf(path);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = path.string() + ": " + Reason(errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    if (!WriteTemporaryFile(path, bytes, error)) {
+        return false;
+    }
+    if (PutTemporaryFileInPlace(path, error)) {
         return true;
     }
-    error = path.string() + ": " + Reason(done ? errno : failure);
-    ::unlink(temporary.c_str());
+    ::unlink(TemporaryPathOf(path).c_str());
     return false;
 }
 

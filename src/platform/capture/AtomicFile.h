@@ -15,4 +15,14 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 
+// The two halves of the above, for a caller that must put the new file in
+// place only once something else is done (a save's keys committed): the
+// bytes go to the temporary file, flushed; later the rename makes them the
+// file of that name. A failed rename leaves the temporary file for the next
+// write to replace.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+bool WriteTemporaryFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                        std::string& error);
+bool PutTemporaryFileInPlace(const std::filesystem::path& path, std::string& error);
+
 }  // namespace engine

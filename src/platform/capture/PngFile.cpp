@@ -90,6 +90,20 @@ bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log
     return true;
 }
 
+bool WritePngToTemporaryFile(const RgbImage& image, const std::filesystem::path& path, Log& log) {
+    std::string error;
+    const auto encoded = EncodePng(image, error);
+    if (!encoded) {
+        log.Error("画像を保存できません: " + path.string() + " (" + error + ")");
+        return false;
+    }
+    if (!WriteTemporaryFile(path, *encoded, error)) {
+        log.Error("画像を保存できません: " + error);
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log) {
     SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
     if (in == nullptr) {

@@ -22,6 +22,11 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, std::s
 // WriteFileAtomically). False, with one error line, when it cannot.
 bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log);
 
+// Encodes the picture into the temporary file beside `path`, flushed, for
+// PutTemporaryFileInPlace to rename later. False, with one error line, when
+// it cannot.
+bool WritePngToTemporaryFile(const RgbImage& image, const std::filesystem::path& path, Log& log);
+
 // Decodes a PNG file into a texture for a raw image; null, with one error
 // line, when the file is missing or is not a whole PNG.
 std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log);

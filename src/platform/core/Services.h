@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ struct PlatformServices {
     TextSystem* text;
     // Pictures of the screen; null only in runs that take none.
     ScreenCapture* capture;
+    // The per-user folder of the saves' pictures (the store and the log live
+    // there too); empty in runs that keep no files.
+    std::filesystem::path dataDir = {};
 };
 
 // The engine services a scene's components use.

@@ -199,6 +199,9 @@ void PreferencesStore::Set(std::string_view key, Value value) {
         it->second = std::move(value);
     }
     pending.emplace(key);
+    if (watch) {
+        watch(key);
+    }
 }
 
 void PreferencesStore::SetInt(std::string_view key, int value) {
@@ -240,6 +243,20 @@ bool PreferencesStore::Commit() {
     pending.clear();
     deleteAllPending = false;
     return true;
+}
+
+bool PreferencesStore::CommitDurably() {
+    if (db == nullptr || !HasPendingChanges()) {
+        return Commit();
+    }
+    // In write-ahead mode a NORMAL commit is safe from a crash but may be
+    // lost to a power cut; FULL syncs the log before the commit returns.
+    if (!Exec(db, "PRAGMA synchronous=FULL")) {
+        log.Error("設定を確実に保存できません: " + Describe(db));
+    }
+    const bool committed = Commit();
+    Exec(db, "PRAGMA synchronous=NORMAL");
+    return committed;
 }
 
 bool PreferencesStore::WritePending() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,15 @@ public:
     // Writes the pending changes in one transaction; true when there was
     // nothing to do or the write succeeded.
     bool Commit();
+    // As Commit, and the transaction is on the disk when it returns true,
+    // not only safe from a crash of the game but from a power cut too.
+    bool CommitDurably();
+
+    // Called with the key of every write, in the order the writes happen
+    // (DeleteAll is not reported): for tools and tests that follow what the
+    // game stores.
+    using WriteWatcher = std::function<void(std::string_view key)>;
+    void Watch(WriteWatcher watcher) { watch = std::move(watcher); }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -78,6 +88,7 @@ private:
     Map values;
     std::unordered_set<std::string, StringHash, std::equal_to<>> pending;
     bool deleteAllPending = false;
+    WriteWatcher watch;
 };
 
 }  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/capture/RgbImage.h"
+#include "platform/core/Component.h"
+#include "save/SlotKeys.h"
+#include "system/SoundEffect.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class RawImage;
+class Widget;
+}  // namespace engine
+
+namespace yonkai {
+
+class ScreenShot;
+class SEManager;
+class StoryManager;
+class SystemManager;
+
+// The save slots: the save and load grids of 20 slot buttons, their popups,
+// and saving and loading. One component serves the Game scene and the title
+// (`isTitleScene`), which opens only the load grid.
+//
+// A save is whole or not at all: its picture is written beside the slot's
+// picture in the first frame, its keys in the second, committed durably in
+// that frame, and only then is the picture put in place.
+class DataManager final : public engine::Component {
+public:
+    std::array<int, kSlotCount> usingSaveNum{};
+    ScreenShot* sc = nullptr;
+    engine::Widget* saveButtonParent = nullptr;
+    engine::Widget* loadButtonParent = nullptr;
+    // Copied once per slot; each has a "ScreenShotImage" raw image and a
+    // "Text" label, and may have a "Selected" mark.
+    engine::Widget* saveButtonTemplate = nullptr;
+    engine::Widget* loadButtonTemplate = nullptr;
+    std::array<engine::Button*, kSlotCount> saveButton{};
+    std::array<engine::RawImage*, kSlotCount> saveImage{};
+    std::array<engine::Label*, kSlotCount> saveText{};
+    std::array<engine::Button*, kSlotCount> loadButton{};
+    std::array<engine::RawImage*, kSlotCount> loadImage{};
+    std::array<engine::Label*, kSlotCount> loadText{};
+    engine::Widget* savePopup = nullptr;
+    engine::Widget* loadPopup = nullptr;
+    int selectingNum = 0;
+    SEManager* seManager = nullptr;
+    bool isTitleScene = false;
+    StoryManager* storyManager = nullptr;
+    SystemManager* systemManager = nullptr;
+    engine::Widget* backLogButtonParent = nullptr;
+    engine::Image* fadeImage = nullptr;
+
+    void OnSceneStart() override;
+    void InitLoadButtons();
+
+    // The grids and their popups (DataManagerGrids.cpp).
+    void SaveSlotClicked(int n);
+    void LoadSlotClicked(int n);
+    engine::FrameTask DataLoad(int num);
+    void ShowSavePopup(bool show);
+    void SaveButton();
+    void ShowLoadPopup(bool show);
+    void LoadButton();
+
+    // Saving and loading (DataManagerSaveLoad.cpp).
+    engine::FrameTask DataSave(int num);
+    engine::FrameTask Load();
+    void WriteGameData(int saveNum);
+    void ReadGameData(int loadNum);
+    void InitGameData();
+
+private:
+    void BuildGrid(engine::Widget* parent, const engine::Widget* slotTemplate, bool saveGrid);
+    void ShowSlotPicture(int n, const std::shared_ptr<engine::Texture>& picture);
+    void ShowSlotLabel(int n, const std::string& label);
+    void MarkSelected(int n);
+    void Play(SoundEffect se);
+    bool IsSlot(int n) const { return n >= 0 && n < kSlotCount; }
+};
+
+}  // namespace yonkai

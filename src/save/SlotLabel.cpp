@@ -1,0 +1,21 @@
+#include "save/SlotLabel.h"
+
+#include <cstdio>
+
+namespace yonkai {
+
+std::string SlotLabel(const engine::LocalDateTime& when, std::string_view speaker,
+                      std::string_view displayedText) {
+    const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d年%02d月%02d日%02d時%02d分%02d秒", when.year,
+                  when.month, when.day, hour12, when.minute, when.second);
+    std::string label = stamp;
+    label += "\n";
+    label += speaker;
+    label += ":";
+    label += displayedText;
+    return label;
+}
+
+}  // namespace yonkai

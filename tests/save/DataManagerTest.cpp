@@ -1,0 +1,195 @@
+#include "save/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "map/MapScene.h"
+#include "platform/core/Scene.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "save/SlotKeys.h"
+#include "story/ScriptText.h"
+
+namespace {
+
+using map_testing::MapScene;
+using story_testing::Narration;
+using story_testing::Script;
+using story_testing::Spoken;
+
+std::string FiveLines() {
+    return Script({Narration("1", "一"), Spoken("2", "二<R>赤"), Narration("3", "三"),
+                   Narration("4", "四"), Narration("5", "五")});
+}
+
+yonkai::DataManager& Data(MapScene& scene) {
+    return *scene.Harness().CurrentScene().FindComponent<yonkai::DataManager>();
+}
+
+// Saves to `slot` through its button and the question, as a player does.
+void SaveThroughTheGrid(MapScene& scene, int slot) {
+    scene.System().ShowSavePanel(true);
+    scene.Harness().RunFrames(1);
+    if (slot >= 10) {
+        scene.Harness().Press("savePage1");
+        scene.Harness().RunFrames(1);
+    }
+    scene.Harness().Press("saveButton" + std::to_string(slot));
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("yesButton");
+    scene.Harness().RunFrames(3);
+    scene.System().ShowSavePanel(false);
+    scene.Harness().RunFrames(1);
+}
+
+TEST(DataManager, ASaveWritesItsKeysInTheirOrderAndMarksTheSlotOnlyTheFirstTime) {
+    MapScene scene({.script = FiveLines()});
+    scene.Scene().ReachLine(1);
+    std::vector<std::string> written;
+    scene.Harness().Prefs().Watch([&](std::string_view key) { written.emplace_back(key); });
+    SaveThroughTheGrid(scene, 12);
+
+    std::vector<std::string> expected = {"SAVE_DATA12", "CHAPTER_DATA12", "SECTION_DATA12",
+                                         "TALK_DATA12", "USING_SAVE_NUM12"};
+    for (const yonkai::SlotCopy& copy : yonkai::SlotCopies(12)) {
+        expected.push_back(copy.slot);
+    }
+    std::vector<std::string> slotWrites;
+    for (const std::string& key : written) {
+        if (key.ends_with("12")) {
+            slotWrites.push_back(key);
+        }
+    }
+    EXPECT_EQ(slotWrites, expected);
+    EXPECT_EQ(expected.size(), 5u + 100u + 1u + 8u * 55u + 1u);
+    EXPECT_EQ(expected[5], "FLAG0_SAVE12");
+    EXPECT_EQ(expected[106], "MAP7CookRoom12");
+    EXPECT_EQ(expected[545], "MAP14Stairs_R412");
+    EXPECT_EQ(expected.back(), "NOW_MAP12");
+
+    written.clear();
+    SaveThroughTheGrid(scene, 12);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "USING_SAVE_NUM12"), 0);
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("TALK_DATA12", -1), 1);
+    EXPECT_TRUE(std::filesystem::exists(scene.Harness().DataDir() / "cap_12.png"));
+    EXPECT_FALSE(std::filesystem::exists(scene.Harness().DataDir() / "cap_12.png.tmp"));
+}
+
+TEST(DataManager, TheLabelTellsTheTimeOnTheTwelveHourClockAndTheLineAsShown) {
+    MapScene scene({.script = FiveLines()});
+    scene.Harness().FrameClock().SetNow({2020, 5, 3, 21, 7, 5});
+    scene.Scene().ReachLine(1);
+    SaveThroughTheGrid(scene, 3);
+    const std::string label = scene.Harness().Prefs().GetString("SAVE_DATA3");
+    EXPECT_EQ(label, "2020年05月03日09時07分05秒\nTirel:二<color=red>赤</color>");
+    auto* text = dynamic_cast<engine::Label*>(scene.Find("loadButton3")->Children()[2].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), label) << "the load grid shows the new label at once";
+}
+
+TEST(DataManager, LoadingRestoresTheSavedFlagsAndLineButLeavesTheCounters) {
+    MapScene scene({.script = FiveLines()});
+    auto& prefs = scene.Harness().Prefs();
+    prefs.SetInt("FLAGFLAG20", 1);
+    prefs.SetInt("MAP9Libraly", 1);
+    scene.Scene().ReachLine(2);
+    SaveThroughTheGrid(scene, 4);
+
+    prefs.SetInt("FLAGFLAG20", 0);
+    prefs.SetInt("FLAGFLAG21", 1);
+    prefs.SetInt("FLAG1", 5);
+    prefs.SetInt("FLAG3", 1);
+    prefs.SetInt("MAP3Room3_1", 1);
+    prefs.SetInt("MAP9Libraly", 0);
+    scene.Scene().ReachLine(4);
+    scene.Story().MakeBackLog();
+    scene.System().ShowLoadPanel(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("loadButton4");
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("yesButton");
+    scene.Harness().RunFrames(1);
+    EXPECT_EQ(prefs.GetInt("TALK_DATA", -1), 1) << "one less: the reload moves on one line";
+    scene.Harness().RunFrames(1);
+    for (const auto& entry : scene.Story().backLogButtonParent->Children()) {
+        EXPECT_TRUE(entry->IsDestroyPending()) << "the backlog empties before the fade";
+    }
+    scene.Harness().RunUntil([&] { return scene.Scene().ShownText() == u"三"; }, 600);
+    EXPECT_EQ(scene.Story().nowTalkNum, 2);
+    EXPECT_EQ(prefs.GetInt("FLAGFLAG20", -1), 1);
+    EXPECT_EQ(prefs.GetInt("FLAGFLAG21", -1), 0);
+    EXPECT_EQ(prefs.GetInt("MAP9Libraly", -1), 1);
+    EXPECT_EQ(prefs.GetInt("FLAG1", -1), 5);
+    EXPECT_EQ(prefs.GetInt("FLAG3", -1), 1);
+    EXPECT_EQ(prefs.GetInt("MAP3Room3_1", -1), 1);
+}
+
+TEST(DataManager, ASaveAtTheFirstLineLoadsAtTheFirstLine) {
+    MapScene scene({.script = FiveLines()});
+    scene.Scene().FinishTyping();
+    SaveThroughTheGrid(scene, 0);
+    scene.Scene().ReachLine(3);
+    scene.System().ShowLoadPanel(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("loadButton0");
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("yesButton");
+    scene.Harness().RunFrames(1);
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("TALK_DATA", 99), -1);
+    scene.Harness().RunUntil([&] { return scene.Scene().ShownText() == u"一"; }, 600);
+    EXPECT_EQ(scene.Story().nowTalkNum, 0);
+    EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+}
+
+TEST(DataManager, AnEmptySlotShowsNoDataAndItsLoadButtonDoesNothing) {
+    MapScene scene({.script = FiveLines()});
+    auto& data = Data(scene);
+    EXPECT_EQ(data.loadText[7]->Text(), "NO DATA");
+    EXPECT_EQ(data.saveText[7]->Text(), "NO DATA");
+    EXPECT_FALSE(data.loadImage[7]->IsShown());
+    scene.System().ShowLoadPanel(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Audio().ClearEvents();
+    scene.Harness().Press("loadButton7");
+    scene.Harness().RunFrames(2);
+    EXPECT_FALSE(data.loadPopup->IsShown());
+    EXPECT_TRUE(scene.Harness().Audio().Events().empty());
+}
+
+TEST(DataManager, ANewGameClearsTheCountersAndMarksButKeepsTheScriptFlags) {
+    MapScene scene({.script = FiveLines()});
+    auto& prefs = scene.Harness().Prefs();
+    for (const auto& [key, value] : {std::pair{"FLAG1", 4},
+                                     {"FLAG99", 1},
+                                     {"MAP7CookRoom", 1},
+                                     {"MAP14Stairs_R4", 1},
+                                     {"FLAGFLAG20", 1},
+                                     {"NOW_MAP", 9},
+                                     {"MAP3Room3_1", 1}}) {
+        prefs.SetInt(key, value);
+    }
+    Data(scene).InitGameData();
+    EXPECT_EQ(prefs.GetInt("FLAG1", -1), 0);
+    EXPECT_EQ(prefs.GetInt("FLAG99", -1), 0);
+    EXPECT_EQ(prefs.GetInt("MAP7CookRoom", -1), 0);
+    EXPECT_EQ(prefs.GetInt("MAP14Stairs_R4", -1), 0);
+    EXPECT_EQ(prefs.GetInt("FLAGFLAG20", -1), 1);
+    EXPECT_EQ(prefs.GetInt("NOW_MAP", -1), 9);
+    EXPECT_EQ(prefs.GetInt("MAP3Room3_1", -1), 1);
+}
+
+TEST(DataManager, AUsedSlotWhosePictureIsGoneStillShowsItsLabelOnAFullGrid) {
+    MapScene first({.script = FiveLines()});
+    first.Scene().FinishTyping();
+    SaveThroughTheGrid(first, 5);
+    std::filesystem::remove(first.Harness().DataDir() / "cap_5.png");
+    auto& data = first.Harness().Enter<yonkai::DataManager>("Game");
+    EXPECT_EQ(data.saveButtonParent->ChildCount(), 20u);
+    EXPECT_EQ(data.loadButtonParent->ChildCount(), 20u);
+    EXPECT_FALSE(data.loadImage[5]->IsShown());
+    EXPECT_NE(data.loadText[5]->Text(), "NO DATA");
+    EXPECT_EQ(first.Harness().ErrorCount(), 1u) << "one line for the missing picture";
+}
+
+}  // namespace
