@@ -23,16 +23,17 @@ class SEManager;
 class StoryManager;
 class SystemManager;
 
-// The save slots: the save and load grids of 20 slot buttons, their popups,
+// The save slots: the save and load grids of slot buttons, their popups,
 // and saving and loading. One component serves the Game scene and the title
-// (`isTitleScene`), which opens only the load grid.
+// (`isTitleScene`), which opens only the load grid. In the game, F5 saves to
+// the quick slot and F9 loads it, with a short note on the screen.
 //
 // A save is whole or not at all: its picture is written beside the slot's
 // picture in the first frame, its keys in the second, committed durably in
 // that frame, and only then is the picture put in place.
 class DataManager final : public engine::Component {
 public:
-    std::array<int, kSlotCount> usingSaveNum{};
+    std::array<int, kAllSlots> usingSaveNum{};
     ScreenShot* sc = nullptr;
     engine::Widget* saveButtonParent = nullptr;
     engine::Widget* loadButtonParent = nullptr;
@@ -40,12 +41,12 @@ public:
     // "Text" label, and may have a "Selected" mark.
     engine::Widget* saveButtonTemplate = nullptr;
     engine::Widget* loadButtonTemplate = nullptr;
-    std::array<engine::Button*, kSlotCount> saveButton{};
-    std::array<engine::RawImage*, kSlotCount> saveImage{};
-    std::array<engine::Label*, kSlotCount> saveText{};
-    std::array<engine::Button*, kSlotCount> loadButton{};
-    std::array<engine::RawImage*, kSlotCount> loadImage{};
-    std::array<engine::Label*, kSlotCount> loadText{};
+    std::array<engine::Button*, kAllSlots> saveButton{};
+    std::array<engine::RawImage*, kAllSlots> saveImage{};
+    std::array<engine::Label*, kAllSlots> saveText{};
+    std::array<engine::Button*, kAllSlots> loadButton{};
+    std::array<engine::RawImage*, kAllSlots> loadImage{};
+    std::array<engine::Label*, kAllSlots> loadText{};
     engine::Widget* savePopup = nullptr;
     engine::Widget* loadPopup = nullptr;
     int selectingNum = 0;
@@ -55,8 +56,11 @@ public:
     SystemManager* systemManager = nullptr;
     engine::Widget* backLogButtonParent = nullptr;
     engine::Image* fadeImage = nullptr;
+    engine::Widget* quickNote = nullptr;
+    engine::Label* quickNoteText = nullptr;
 
     void OnSceneStart() override;
+    void Tick(float deltaSeconds) override;
     void InitLoadButtons();
 
     // The grids and their popups (DataManagerGrids.cpp).
@@ -75,13 +79,21 @@ public:
     void ReadGameData(int loadNum);
     void InitGameData();
 
+    // Quick save and quick load (DataManagerQuick.cpp).
+    void QuickSave();
+    void QuickLoad();
+
 private:
     void BuildGrid(engine::Widget* parent, const engine::Widget* slotTemplate, bool saveGrid);
     void ShowSlotPicture(int n, const std::shared_ptr<engine::Texture>& picture);
     void ShowSlotLabel(int n, const std::string& label);
     void MarkSelected(int n);
     void Play(SoundEffect se);
-    bool IsSlot(int n) const { return n >= 0 && n < kSlotCount; }
+    void LoadSlotInGame(int n);
+    engine::FrameTask ShowQuickNote(std::string text);
+    bool IsSlot(int n) const { return n >= 0 && n < kAllSlots; }
+
+    engine::TaskScheduler::TaskId quickNoteTask = engine::TaskScheduler::kNoTask;
 };
 
 }  // namespace yonkai

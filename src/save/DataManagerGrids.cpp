@@ -32,7 +32,7 @@ void Show(engine::Widget* widget, bool show) {
 
 void DataManager::OnSceneStart() {
     const engine::PreferencesStore& prefs = GetServices().prefs;
-    for (int n = 0; n < kSlotCount; ++n) {
+    for (int n = 0; n < kAllSlots; ++n) {
         usingSaveNum[static_cast<std::size_t>(n)] =
             prefs.GetInt(SlotKey(Define::usingSaveNum, n), 0);
     }
@@ -48,7 +48,7 @@ void DataManager::BuildGrid(engine::Widget* parent, const engine::Widget* slotTe
                                 "画面の枠かスロットの雛形がありません");
         return;
     }
-    for (int n = 0; n < kSlotCount; ++n) {
+    for (int n = 0; n < kAllSlots; ++n) {
         std::unique_ptr<engine::Widget> copy = slotTemplate->Clone();
         copy->SetName((saveGrid ? "saveButton" : "loadButton") + std::to_string(n));
         copy->SetShown(true);
@@ -77,7 +77,7 @@ void DataManager::BuildGrid(engine::Widget* parent, const engine::Widget* slotTe
 void DataManager::InitLoadButtons() {
     GetServices().log.Info("InitLoadButtons");
     const engine::PreferencesStore& prefs = GetServices().prefs;
-    for (int n = 0; n < kSlotCount; ++n) {
+    for (int n = 0; n < kAllSlots; ++n) {
         if (usingSaveNum[static_cast<std::size_t>(n)] != 0 && sc != nullptr) {
             ShowSlotPicture(n, engine::ReadPng(sc->PicturePath(n), GetServices().log));
         }
@@ -164,13 +164,11 @@ void DataManager::LoadButton() {
     engine::PreferencesStore& prefs = services.prefs;
     Play(SoundEffect::Load);
     const int n = selectingNum;
-    const int chapter = prefs.GetInt(SlotKey(Define::chapterData, n), 0);
-    const int section = prefs.GetInt(SlotKey(Define::sectionData, n), 0);
-    const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
-    prefs.SetInt(Define::chapterData, chapter);
-    prefs.SetInt(Define::sectionData, section);
     if (isTitleScene) {
         Show(loadPopup, false);
+        const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
+        prefs.SetInt(Define::chapterData, prefs.GetInt(SlotKey(Define::chapterData, n), 0));
+        prefs.SetInt(Define::sectionData, prefs.GetInt(SlotKey(Define::sectionData, n), 0));
         prefs.SetInt(Define::talkData, line);
         services.log.Info("test" + std::to_string(line));
         ReadGameData(n);
@@ -182,6 +180,17 @@ void DataManager::LoadButton() {
     if (systemManager != nullptr) {
         systemManager->ShowLoadPanel(false);
     }
+    LoadSlotInGame(n);
+}
+
+void DataManager::LoadSlotInGame(int n) {
+    engine::Services& services = GetServices();
+    engine::PreferencesStore& prefs = services.prefs;
+    const int chapter = prefs.GetInt(SlotKey(Define::chapterData, n), 0);
+    const int section = prefs.GetInt(SlotKey(Define::sectionData, n), 0);
+    const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
+    prefs.SetInt(Define::chapterData, chapter);
+    prefs.SetInt(Define::sectionData, section);
     // The reload in place moves one line on before it shows anything.
     prefs.SetInt(Define::talkData, line - 1);
     services.log.Info("Chapter" + std::to_string(chapter) + " Section" + std::to_string(section) +

@@ -6,10 +6,11 @@
 
 namespace yonkai {
 
-// The slots of the save screens, and the one of quick save, which the
-// screens show too.
+// The twenty slots a player saves to by hand, and after them the slot of
+// quick save, which the screens show too.
 inline constexpr int kSlotCount = 20;
 inline constexpr int kQuickSlot = kSlotCount;
+inline constexpr int kAllSlots = kSlotCount + 1;
 
 // A live key with the slot number appended ("CHAPTER_DATA" and slot 3 make
 // "CHAPTER_DATA3").

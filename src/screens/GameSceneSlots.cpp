@@ -93,8 +93,9 @@ SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const ch
     grid.SetCells(kColumns, kRows, kSlotSize, kSlotGap);
 
     std::vector<engine::Widget*> shownMarks;
-    for (int page = 0; page < 2; ++page) {
-        const char* caption = page == 0 ? "1〜10" : "11〜20";
+    const char* const captions[] = {"1〜10", "11〜20", "クイック"};
+    for (int page = 0; page < 3; ++page) {
+        const char* caption = captions[page];
         auto& tab =
             ui::AddButton(panel, prefix + "Page" + std::to_string(page), caption, Anchor::TopLeft,
                           520.0f + static_cast<float>(page) * 240.0f, 40, 220, 96);
@@ -105,7 +106,7 @@ SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const ch
         shownMarks.push_back(&mark);
     }
     // Each tab knows every page mark once all are made.
-    for (int page = 0; page < 2; ++page) {
+    for (int page = 0; page < 3; ++page) {
         auto* tab = panel.FindChild<engine::Button>(prefix + "Page" + std::to_string(page));
         tab->SetOnClick([&grid, page, shownMarks] {
             grid.ShowPage(page);
@@ -120,7 +121,22 @@ SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const ch
 
 }  // namespace
 
+// The note that a quick save or load was made, at the top of the screen.
+void BuildQuickNote(engine::Widget& root, DataManager& data) {
+    auto& note = root.Add<engine::Panel>("quickNote");
+    note.SetRect(Anchor::Top, 0, 48, 560, 84);
+    ui::StyleNameTab(note);
+    note.SetCatchesPointer(false);
+    note.SetShown(false);
+    auto& text = note.Add<engine::Label>("quickNoteText");
+    text.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    ui::StyleNameText(text);
+    data.quickNote = &note;
+    data.quickNoteText = &text;
+}
+
 void BuildSlotPanels(engine::Widget& root, DataManager& data, SystemManager& system) {
+    BuildQuickNote(root, data);
     const SlotScreen save = AddSlotScreen(root, "saveObjects", "セーブ", "save",
                                           [&system] { system.ShowSavePanel(false); });
     system.saveObjects = save.panel;

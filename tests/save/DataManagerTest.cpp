@@ -185,11 +185,35 @@ TEST(DataManager, AUsedSlotWhosePictureIsGoneStillShowsItsLabelOnAFullGrid) {
     SaveThroughTheGrid(first, 5);
     std::filesystem::remove(first.Harness().DataDir() / "cap_5.png");
     auto& data = first.Harness().Enter<yonkai::DataManager>("Game");
-    EXPECT_EQ(data.saveButtonParent->ChildCount(), 20u);
-    EXPECT_EQ(data.loadButtonParent->ChildCount(), 20u);
+    EXPECT_EQ(data.saveButtonParent->ChildCount(), 21u) << "twenty slots and the quick one";
+    EXPECT_EQ(data.loadButtonParent->ChildCount(), 21u);
     EXPECT_FALSE(data.loadImage[5]->IsShown());
     EXPECT_NE(data.loadText[5]->Text(), "NO DATA");
     EXPECT_EQ(first.Harness().ErrorCount(), 1u) << "one line for the missing picture";
+}
+
+TEST(DataManager, F5SavesToTheQuickSlotWhichTheGridsShowAndF9LoadsIt) {
+    MapScene scene({.script = FiveLines()});
+    scene.Scene().ReachLine(1);
+    scene.Harness().PressKey(engine::Key::F5);
+    scene.Harness().RunFrames(2);
+    EXPECT_TRUE(scene.Find("quickNote")->IsShown());
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("TALK_DATA20", -1), 1);
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("USING_SAVE_NUM20", 0), 1);
+    EXPECT_NE(Data(scene).loadText[yonkai::kQuickSlot]->Text(), "NO DATA");
+
+    scene.Scene().ReachLine(3);
+    scene.Harness().PressKey(engine::Key::F9);
+    scene.Harness().RunUntil(
+        [&] { return scene.Story().nowTalkNum == 1 && !scene.Find("FadeObject")->IsShown(); }, 600);
+
+    scene.System().ShowLoadPanel(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("loadPage2");
+    scene.Harness().RunFrames(1);
+    EXPECT_TRUE(scene.Find("loadButton20")->IsShownInTree());
+    EXPECT_FALSE(scene.Find("loadButton0")->IsShown());
+    EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
 }
 
 }  // namespace
