@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -38,6 +39,18 @@ std::optional<engine::ScriptedInput> ReadScript(const std::filesystem::path& pat
         std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
     }
     return script;
+}
+
+}  // namespace
+
+namespace {
+
+// Set by SIGTERM and SIGINT: the game ends at the end of the frame, as when
+// its window is closed, so the position and the settings reach the store.
+volatile std::sig_atomic_t terminationRequested = 0;
+
+void RequestTermination(int) {
+    terminationRequested = 1;
 }
 
 }  // namespace
@@ -123,7 +136,9 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     }
 
     const std::uint64_t frameLimit = commandLine.frames.value_or(kDefaultHeadlessFrames);
-    while (loop.RunFrame()) {
+    std::signal(SIGTERM, RequestTermination);
+    std::signal(SIGINT, RequestTermination);
+    while (loop.RunFrame() && terminationRequested == 0) {
         if (commandLine.headless && (sawUntilLog || loop.FrameNumber() >= frameLimit)) {
             break;
         }

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/widgets/Widget.h"
 #include "story/StoryLoader.h"
 #include "system/BGMManager.h"
 #include "system/SystemManager.h"
@@ -18,6 +19,21 @@ void StoryManager::OnSceneStart() {
     InitGame();
     LoadStory();
     ActionCheck();
+}
+
+// A player who quits (or whose game is ended) comes back to the line on the
+// screen. A move under way has already stored where it goes, and during a
+// fade the line on the screen is not where the story stands, so the stored
+// position is kept then.
+void StoryManager::OnSceneEnd() {
+    engine::PreferencesStore& prefs = GetServices().prefs;
+    const bool settled = prefs.GetInt(Define::chapterData, 0) == nowChapterNum &&
+                         prefs.GetInt(Define::sectionData, 0) == nowSectionNum &&
+                         !storyDataList.empty() &&
+                         (FadeObject == nullptr || !FadeObject->IsShown());
+    if (settled) {
+        prefs.SetInt(Define::talkData, nowTalkNum);
+    }
 }
 
 void StoryManager::InitGame() {

@@ -130,6 +130,7 @@ public:
 
     void OnSceneStart() override;
     void Tick(float deltaSeconds) override;
+    void OnSceneEnd() override;
 
     // Core.
     void InitGame();

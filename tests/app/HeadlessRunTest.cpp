@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -31,8 +32,10 @@ RunResult RunGame(const std::string& arguments) {
 
 struct HeadlessRunTest : ::testing::Test {
     testing_support::TempDir dir;
-    std::string Common() {
-        return "--headless --scene Game --data-dir '" + (dir / "data").string() + "' --assets '" +
+    // A run ends by storing the line it stood on, so runs that must start
+    // from the beginning each get a data folder of their own.
+    std::string Common(const std::string& data = "data") {
+        return "--headless --scene Game --data-dir '" + (dir / data).string() + "' --assets '" +
                testing_support::FixtureAssets().string() + "'";
     }
 };
@@ -62,8 +65,26 @@ TEST_F(HeadlessRunTest, UntilLogStopsAfterTheFrameThatLoggedItOrExitsWithThree) 
         << "the run went on past frame 4";
 
     const RunResult missed =
-        RunGame(Common() + input + " --frames 6 --until-log 'アクションチェック2'");
+        RunGame(Common("other") + input + " --frames 6 --until-log 'アクションチェック2'");
     EXPECT_EQ(missed.status, 3);
+}
+
+TEST_F(HeadlessRunTest, AGameEndedByTheWindowOrATerminationSignalComesBackToItsLine) {
+    std::ofstream(dir / "input.txt") << "3 key space\n5 key space\n";
+    const std::string input = " --input '" + (dir / "input.txt").string() + "'";
+    ASSERT_EQ(RunGame(Common() + input + " --frames 8").status, 0);
+    const RunResult resumed = RunGame(Common() + " --frames 2 --trace");
+    EXPECT_NE(resumed.output.find("アクションチェック2"), std::string::npos) << resumed.output;
+
+    // SIGTERM ends the game at the end of its frame, as closing the window does.
+    const std::string command = std::string("'") + YONKAI_GAME_BINARY + "' " + Common("signalled") +
+                                input +
+                                " --frames 100000000 >/dev/null 2>&1 & pid=$!; sleep 1; kill -TERM "
+                                "$pid; wait $pid";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const RunResult afterSignal = RunGame(Common("signalled") + " --frames 2 --trace");
+    EXPECT_NE(afterSignal.output.find("アクションチェック2"), std::string::npos)
+        << afterSignal.output;
 }
 
 TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {

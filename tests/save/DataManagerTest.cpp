@@ -44,9 +44,9 @@ void SaveThroughTheGrid(MapScene& scene, int slot) {
 }
 
 TEST(DataManager, ASaveWritesItsKeysInTheirOrderAndMarksTheSlotOnlyTheFirstTime) {
+    std::vector<std::string> written;  // outlives the scene, which writes as it ends
     MapScene scene({.script = FiveLines()});
     scene.Scene().ReachLine(1);
-    std::vector<std::string> written;
     scene.Harness().Prefs().Watch([&](std::string_view key) { written.emplace_back(key); });
     SaveThroughTheGrid(scene, 12);
 

@@ -11,8 +11,11 @@ struct Services;
 // A piece of behaviour living in a scene. The scene calls, in this order:
 // OnCreate right after the component is added (while the scene is still being
 // built), OnSceneStart once before the component's first tick, then Tick once
-// per frame while the component is enabled. A component never outlives its
-// scene, and its frame tasks end before it is destroyed.
+// per frame while the component is enabled, and OnSceneEnd once when the
+// scene is about to go (a scene change or the end of the game), while every
+// component and widget is still there and before the store's last commit. A
+// component never outlives its scene, and its frame tasks end before it is
+// destroyed.
 class Component {
 public:
     virtual ~Component() = default;
@@ -23,6 +26,7 @@ public:
     virtual void OnCreate() {}
     virtual void OnSceneStart() {}
     virtual void Tick(float deltaSeconds) { (void)deltaSeconds; }
+    virtual void OnSceneEnd() {}
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool enable) { enabled = enable; }

@@ -68,6 +68,7 @@ bool FrameLoop::RunFrame() {
     if (pendingScene) {
         const std::string name = std::move(*pendingScene);
         pendingScene.reset();
+        scene->End();
         scene.reset();
         scene = Build(*registry.Find(name), name);
         scene->Start();
@@ -83,6 +84,9 @@ bool FrameLoop::RunFrame() {
 }
 
 void FrameLoop::Shutdown() {
+    if (scene != nullptr) {
+        scene->End();
+    }
     services.prefs.Commit();
     scene.reset();
 }

@@ -41,7 +41,7 @@ public:
     // Runs one frame; false once the game has been asked to quit.
     bool RunFrame();
 
-    // Commits the store and tears the scene down.
+    // Ends the scene, commits the store and tears the scene down.
     void Shutdown();
 
     void LoadScene(std::string_view name) override;

@@ -41,6 +41,18 @@ void Scene::Start() {
     }
 }
 
+void Scene::End() {
+    if (ended) {
+        return;
+    }
+    ended = true;
+    for (const auto& component : components) {
+        if (component->started) {
+            component->OnSceneEnd();
+        }
+    }
+}
+
 void Scene::Tick(float deltaSeconds) {
     Start();
     // Components added while ticking are ticked from the next frame on.

@@ -59,6 +59,8 @@ public:
 
     // Scene start of every component not yet started, in creation order.
     void Start();
+    // Scene end of every started component, in creation order; once.
+    void End();
 
     // Frame steps, called by the loop.
     void RouteInput();
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<Widget> root;
     PointerRouter pointer;
     bool unstarted = false;  // a component added since the last scene start
+    bool ended = false;
 };
 
 }  // namespace engine
