@@ -41,6 +41,7 @@ StoryScene::StoryScene(const Setup& setup) {
     testing_support::SceneHarness::Options options;
     options.assets = assets.Path();
     options.prepareStore = setup.prepareStore;
+    options.dataDir = setup.dataDir;
     harness = std::make_unique<testing_support::SceneHarness>(std::move(registry), "Game", options);
     story = harness->CurrentScene().FindComponent<yonkai::StoryManager>();
 }

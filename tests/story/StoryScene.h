@@ -30,6 +30,8 @@ public:
         std::vector<std::pair<std::string, std::string>> moreScripts = {};
         // The map table; by default eleven maps on which no room leads anywhere.
         std::string mapTable = {};
+        // The data folder; by default a temporary one.
+        std::filesystem::path dataDir = {};
     };
 
     explicit StoryScene(const Setup& setup);

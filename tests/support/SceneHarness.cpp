@@ -16,6 +16,7 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
 SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view firstScene,
                            Options options)
     : registry(std::move(sceneRegistry)),
+      dataDir(options.dataDir.empty() ? temporaryDir.Path() : options.dataDir),
       clock(options.frameSeconds),
       resources(options.assets, log),
       host(log),
@@ -34,7 +35,7 @@ SceneHarness::SceneHarness(engine::SceneRegistry sceneRegistry, std::string_view
         throw std::runtime_error(fontError);
     }
     const engine::PlatformServices services{
-        log, clock, *prefs, resources, input, audio, textSystem.get(), &capture, dataDir.Path()};
+        log, clock, *prefs, resources, input, audio, textSystem.get(), &capture, dataDir};
     loop = std::make_unique<engine::FrameLoop>(services, host, registry);
     if (!loop->Begin(firstScene)) {
         throw std::runtime_error("no scene named " + std::string(firstScene));

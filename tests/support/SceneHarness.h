@@ -35,6 +35,8 @@ public:
         double frameSeconds = 1.0 / 60.0;
         // Runs on the fresh store before the first scene is built.
         std::function<void(engine::PreferencesStore&)> prepareStore;
+        // The data folder; by default a temporary one that goes with the harness.
+        std::filesystem::path dataDir;
     };
 
     SceneHarness(engine::SceneRegistry registry, std::string_view firstScene);
@@ -74,7 +76,7 @@ public:
     engine::RecordingAudio& Audio() { return audio; }
     engine::FrameLoop& Loop() { return *loop; }
     std::uint64_t Frame() const { return loop->FrameNumber(); }
-    const std::filesystem::path& DataDir() const { return dataDir.Path(); }
+    const std::filesystem::path& DataDir() const { return dataDir; }
 
     struct Line {
         std::uint64_t frame;
@@ -90,7 +92,8 @@ public:
 
 private:
     engine::SceneRegistry registry;
-    TempDir dataDir;
+    TempDir temporaryDir;
+    std::filesystem::path dataDir;
     engine::Log log;
     engine::FixedStepClock clock;
     std::unique_ptr<engine::PreferencesStore> prefs;
