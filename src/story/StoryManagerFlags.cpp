@@ -64,9 +64,14 @@ bool StoryManager::FlagJump() {
     return holds;
 }
 
+// The three checks take no tap until they have shown their line: a tap in
+// between (a player's, or skip mode's) would move the story on from the
+// check's own line and skip the line the check leads to.
 engine::FrameTask StoryManager::Jump() {
     GetServices().log.Info("Jump");
+    canTap = false;
     co_await engine::NextFrame{};
+    canTap = true;
     if (!IsLineOfSection(nowTalkData.jumpNum, "Jump")) {
         co_return;
     }
@@ -77,6 +82,7 @@ engine::FrameTask StoryManager::Jump() {
 
 engine::FrameTask StoryManager::FlagCheck() {
     GetServices().log.Info("FlagCheck");
+    canTap = false;
     co_await engine::NextFrame{};
     if (FlagJump()) {
         if (!IsLineOfSection(nowTalkData.jumpNum, "FlagCheck")) {
@@ -96,6 +102,7 @@ engine::FrameTask StoryManager::UnexploredCheck() {
     engine::Log& log = GetServices().log;
     engine::PreferencesStore& prefs = GetServices().prefs;
     log.Info("UnexploredCheck");
+    canTap = false;
     const int map = mapManager != nullptr ? mapManager->nowMap : 0;
     const Room room = mapManager != nullptr ? mapManager->selectingRoom : Room::CookRoom;
     const std::string key =

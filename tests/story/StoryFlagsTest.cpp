@@ -96,7 +96,7 @@ TEST(StoryFlags, AnExplorationCheckMarksTheRoomAndJumpsTheSecondTime) {
     StoryScene scene({Script(
         {Narration("1", "", {{Col::Action, "未探索チェック"}, {Col::JumpNum, "4"}}),
          Narration("2", "初めての部屋", {{Col::Action, "会話番号ジャンプ"}, {Col::JumpNum, "1"}}),
-         Narration("3", "使われない"), Narration("4", "もう来た部屋")})});
+         Narration("3", "使われない"), Narration("4", "もう来た部屋"), Narration("5", "その次")})});
     auto& map = *scene.Harness().CurrentScene().FindComponent<yonkai::MapManager>();
     EXPECT_EQ(map.nowMap, 0);
     scene.RunFrames(1);
@@ -105,9 +105,13 @@ TEST(StoryFlags, AnExplorationCheckMarksTheRoomAndJumpsTheSecondTime) {
     EXPECT_EQ(scene.Story().nowTalkNum, 1);
     // Frame 1 shows the jump line, which goes back to the check at frame 2.
     // Explored now: 51 fade steps of 0.02 (frames 2 to 52), a frame at 53,
-    // then the target line is shown at 54.
+    // then the target line is shown at 54. A tap during the fade changes
+    // nothing: it would skip the target line.
     while (scene.Harness().Frame() < 53) {
         scene.RunFrames(1);
+        if (scene.Harness().Frame() == 20) {
+            scene.Story().TapAction();
+        }
     }
     EXPECT_EQ(scene.ShownText(), u"");
     scene.RunFrames(1);
