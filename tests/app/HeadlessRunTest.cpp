@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/Log.h"
+#include "platform/storage/PreferencesStore.h"
 #include "support/SceneHarness.h"
 #include "support/TempDir.h"
 
@@ -85,6 +87,33 @@ TEST_F(HeadlessRunTest, AGameEndedByTheWindowOrATerminationSignalComesBackToItsL
     const RunResult afterSignal = RunGame(Common("signalled") + " --frames 2 --trace");
     EXPECT_NE(afterSignal.output.find("アクションチェック2"), std::string::npos)
         << afterSignal.output;
+}
+
+// The shipped prologue, from its first map line: the map opens with its
+// button, a room is picked by name on its floor, and the move shows the
+// room's section from its first line.
+TEST_F(HeadlessRunTest, TheShippedGameMovesThroughTheMapToTheRoomPicked) {
+    {
+        engine::Log log;
+        auto prefs = engine::PreferencesStore::Open(dir / "data" / "prefs.sqlite3", log);
+        prefs->SetInt("SECTION_DATA", 1);
+        prefs->SetInt("TALK_DATA", 53);  // line 54, the first map line
+        ASSERT_TRUE(prefs->Commit());
+    }
+    std::ofstream(dir / "input.txt") << "200 press mapButton\n220 press floorButton1\n"
+                                        "230 press ClubRoom\n240 press moveButton\n"
+                                        "# a tap finishes the new line at once, which writes it\n"
+                                        "470 key space\n";
+    const RunResult run = RunGame("--headless --data-dir '" + (dir / "data").string() +
+                                  "' --assets '" YONKAI_GAME_ASSETS
+                                  "' --trace --frames 900 "
+                                  "--until-log 'TranslateText : 新聞部の部室は' --input '" +
+                                  (dir / "input.txt").string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\tI\tmapNum0\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\tI\t遷移先セクション2\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\tI\tチェンジセクション2  tnum0\n"), std::string::npos);
+    EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
 }
 
 TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {
