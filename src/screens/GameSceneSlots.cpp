@@ -78,6 +78,7 @@ struct SlotScreen {
     engine::Panel* panel;
     engine::PagedGrid* grid;
     engine::Button* slotTemplate;
+    std::function<void()> close;
 };
 
 SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const char* heading,
@@ -85,7 +86,7 @@ SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const ch
     engine::Panel& panel = ui::AddModalBase(root, name, 0.92f);
     ui::AddHeading(panel, name + "Heading", heading, 72, 48);
     ui::AddButton(panel, name + "CloseButton", "閉じる", Anchor::TopRight, -72, 40, 260, 96)
-        .SetOnClick(std::move(close));
+        .SetOnClick(close);
 
     auto& grid = panel.Add<engine::PagedGrid>(prefix + "ButtonParent");
     const float width = kColumns * kSlotSize.x + (kColumns - 1) * kSlotGap.x;
@@ -116,7 +117,18 @@ SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const ch
         });
     }
     engine::Button& slotTemplate = AddSlotTemplate(panel, prefix + "ButtonTemplate");
-    return {&panel, &grid, &slotTemplate};
+    return {&panel, &grid, &slotTemplate, std::move(close)};
+}
+
+// The question over a slot screen; the screen and then the question are
+// closed by Escape, front first.
+engine::Panel& AddSlotQuestion(const SlotScreen& screen, SystemManager& system, const char* name,
+                               const char* question, std::function<void()> yes,
+                               std::function<void()> no) {
+    engine::Panel& popup = ui::AddQuestion(*screen.panel, name, question, std::move(yes), no);
+    system.AddModal(*screen.panel, screen.close);
+    system.AddModal(popup, std::move(no));
+    return popup;
 }
 
 }  // namespace
@@ -142,24 +154,18 @@ void BuildSlotPanels(engine::Widget& root, DataManager& data, SystemManager& sys
     system.saveObjects = save.panel;
     data.saveButtonParent = save.grid;
     data.saveButtonTemplate = save.slotTemplate;
-    engine::Panel& savePopup = ui::AddQuestion(
-        *save.panel, "savePopup", "このスロットにセーブしますか？", [&data] { data.SaveButton(); },
+    data.savePopup = &AddSlotQuestion(
+        save, system, "savePopup", "このスロットにセーブしますか？", [&data] { data.SaveButton(); },
         [&data] { data.ShowSavePopup(false); });
-    data.savePopup = &savePopup;
-    system.AddModal(*save.panel, [&system] { system.ShowSavePanel(false); });
-    system.AddModal(savePopup, [&data] { data.ShowSavePopup(false); });
 
     const SlotScreen load = AddSlotScreen(root, "loadPanel", "ロード", "load",
                                           [&system] { system.ShowLoadPanel(false); });
     system.loadPanel = load.panel;
     data.loadButtonParent = load.grid;
     data.loadButtonTemplate = load.slotTemplate;
-    engine::Panel& loadPopup = ui::AddQuestion(
-        *load.panel, "loadPopup", "このデータをロードしますか？", [&data] { data.LoadButton(); },
+    data.loadPopup = &AddSlotQuestion(
+        load, system, "loadPopup", "このデータをロードしますか？", [&data] { data.LoadButton(); },
         [&data] { data.ShowLoadPopup(false); });
-    data.loadPopup = &loadPopup;
-    system.AddModal(*load.panel, [&system] { system.ShowLoadPanel(false); });
-    system.AddModal(loadPopup, [&data] { data.ShowLoadPopup(false); });
 }
 
 }  // namespace yonkai

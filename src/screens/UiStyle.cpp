@@ -18,6 +18,17 @@ constexpr engine::Color kText{0.96f, 0.96f, 0.98f, 1.0f};
 constexpr engine::Color kHeading{0.86f, 0.78f, 0.60f, 1.0f};
 constexpr engine::Color kEventMark{0.78f, 0.14f, 0.16f, 0.95f};
 constexpr float kEventMarkSize = 46.0f;
+constexpr int kMarkTextSize = 30;
+
+// A label named "Text" filling `parent`, its words centred.
+void AddCentredText(engine::Widget& parent, int size, std::string_view caption) {
+    auto& text = parent.Add<engine::Label>("Text");
+    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+    text.SetFontSize(size);
+    text.SetColor(kText);
+    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
+    text.SetText(caption);
+}
 
 }  // namespace
 
@@ -121,12 +132,7 @@ engine::Widget& AddEventMark(engine::Widget& parent, std::string_view name) {
     mark.SetCornerRadius(kEventMarkSize / 2.0f);
     mark.SetCatchesPointer(false);
     mark.SetShown(false);
-    auto& text = mark.Add<engine::Label>("Text");
-    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    text.SetFontSize(30);
-    text.SetColor(kText);
-    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
-    text.SetText("！");
+    AddCentredText(mark, kMarkTextSize, "！");
     return mark;
 }
 
@@ -139,12 +145,7 @@ engine::Widget& AddBadge(engine::Widget& parent, std::string_view name, std::str
     badge.SetCornerRadius(30.0f);
     badge.SetCatchesPointer(false);
     badge.SetShown(false);
-    auto& text = badge.Add<engine::Label>("Text");
-    text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    text.SetFontSize(30);
-    text.SetColor(kText);
-    text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
-    text.SetText(caption);
+    AddCentredText(badge, kMarkTextSize, caption);
     return badge;
 }
 

@@ -76,20 +76,6 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, std::s
     return encoded;
 }
 
-bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log) {
-    std::string error;
-    const auto encoded = EncodePng(image, error);
-    if (!encoded) {
-        log.Error("画像を保存できません: " + path.string() + " (" + error + ")");
-        return false;
-    }
-    if (!WriteFileAtomically(path, *encoded, error)) {
-        log.Error("画像を保存できません: " + error);
-        return false;
-    }
-    return true;
-}
-
 bool WritePngToTemporaryFile(const RgbImage& image, const std::filesystem::path& path, Log& log) {
     std::string error;
     const auto encoded = EncodePng(image, error);
@@ -99,6 +85,19 @@ bool WritePngToTemporaryFile(const RgbImage& image, const std::filesystem::path&
     }
     if (!WriteTemporaryFile(path, *encoded, error)) {
         log.Error("画像を保存できません: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log) {
+    if (!WritePngToTemporaryFile(image, path, log)) {
+        return false;
+    }
+    std::string error;
+    if (!PutTemporaryFileInPlace(path, error)) {
+        log.Error("画像を保存できません: " + error);
+        std::filesystem::remove(TemporaryPathOf(path));
         return false;
     }
     return true;
