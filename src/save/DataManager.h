@@ -61,6 +61,7 @@ public:
 
     void OnSceneStart() override;
     void Tick(float deltaSeconds) override;
+    void OnSceneEnd() override;
     void InitLoadButtons();
 
     // The grids and their popups (DataManagerGrids.cpp).
@@ -94,6 +95,9 @@ private:
     bool IsSlot(int n) const { return n >= 0 && n < kAllSlots; }
 
     engine::TaskScheduler::TaskId quickNoteTask = engine::TaskScheduler::kNoTask;
+    // The line a load under way will show: the store holds the one before
+    // it, for the reload in place, until that line is on the screen.
+    std::optional<int> loadingLine;
 };
 
 }  // namespace yonkai

@@ -193,6 +193,7 @@ void DataManager::LoadSlotInGame(int n) {
     prefs.SetInt(Define::sectionData, section);
     // The reload in place moves one line on before it shows anything.
     prefs.SetInt(Define::talkData, line - 1);
+    loadingLine = line;
     services.log.Info("Chapter" + std::to_string(chapter) + " Section" + std::to_string(section) +
                       " talkNum" + std::to_string(line - 1));
     if (storyManager != nullptr) {

@@ -16,8 +16,13 @@ constexpr double kQuickNoteSeconds = 2.0;
 }  // namespace
 
 void DataManager::Tick(float) {
-    if (isTitleScene || systemManager == nullptr) {
+    if (isTitleScene || systemManager == nullptr || storyManager == nullptr) {
         return;
+    }
+    const engine::Widget* fade = storyManager->FadeObject;
+    if (loadingLine && storyManager->nowTalkNum == *loadingLine &&
+        (fade == nullptr || !fade->IsShown())) {
+        loadingLine.reset();  // the loaded line is on the screen
     }
     // Only over the story itself: behind a panel the keys mean nothing.
     if (systemManager->IsModalOpen() || systemManager->IsInterfaceHidden()) {

@@ -85,6 +85,14 @@ engine::FrameTask DataManager::Load() {
     }
 }
 
+// A game that ends during a load's fade comes back to the loaded line, not
+// to the one before it that the reload in place starts from.
+void DataManager::OnSceneEnd() {
+    if (loadingLine) {
+        GetServices().prefs.SetInt(Define::talkData, *loadingLine);
+    }
+}
+
 void DataManager::WriteGameData(int saveNum) {
     engine::PreferencesStore& prefs = GetServices().prefs;
     GetServices().log.Info("WriteGameData" + std::to_string(saveNum));

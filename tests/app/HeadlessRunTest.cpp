@@ -116,6 +116,51 @@ TEST_F(HeadlessRunTest, TheShippedGameMovesThroughTheMapToTheRoomPicked) {
     EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
 }
 
+// Through the menu as a player would: a save to slot 3 at the fourth line,
+// three lines more, then a load of slot 3, which shows the fourth line again.
+TEST_F(HeadlessRunTest, TheShippedGameLoadsTheLineItSavedAt) {
+    std::ofstream input(dir / "input.txt");
+    // Two taps a line: one finishes its typing, the next moves on.
+    for (int frame = 10; frame <= 60; frame += 10) {
+        input << frame << " key space\n";
+    }
+    input << "100 press configButton\n140 press saveMenuButton\n160 press saveButton3\n"
+             "170 press yesButton\n200 key escape\n";
+    for (int frame = 220; frame <= 270; frame += 10) {
+        input << frame << " key space\n";
+    }
+    input << "300 press loadMenuButton\n320 press loadButton3\n330 press yesButton\n";
+    input.close();
+    const RunResult run =
+        RunGame("--headless --scene Game --data-dir '" + (dir / "data").string() +
+                "' --assets '" YONKAI_GAME_ASSETS "' --trace --frames 700 --input '" +
+                (dir / "input.txt").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t saved = run.output.find("\tI\tChapter0 Section0 talkNum3\n");
+    const std::size_t playedOn = run.output.find("\tI\tアクションチェック6\n");
+    const std::size_t reloaded = run.output.find("\tI\tReload\n");
+    ASSERT_NE(saved, std::string::npos) << run.output;
+    ASSERT_NE(playedOn, std::string::npos) << run.output;
+    ASSERT_NE(reloaded, std::string::npos) << run.output;
+    EXPECT_LT(saved, playedOn);
+    EXPECT_NE(run.output.find("\tI\tアクションチェック3\n", reloaded), std::string::npos)
+        << "after the load the saved line is shown again";
+    EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "cap_3.png"));
+
+    // Ended in the middle of the load's fades, the game comes back to the
+    // loaded line all the same.
+    const RunResult cut = RunGame("--headless --scene Game --data-dir '" + (dir / "cut").string() +
+                                  "' --assets '" YONKAI_GAME_ASSETS "' --frames 400 --input '" +
+                                  (dir / "input.txt").string() + "'");
+    ASSERT_EQ(cut.status, 0);
+    const RunResult resumed =
+        RunGame("--headless --scene Game --data-dir '" + (dir / "cut").string() +
+                "' --assets '" YONKAI_GAME_ASSETS "' --trace --frames 2");
+    EXPECT_NE(resumed.output.find("\tI\tアクションチェック3\n"), std::string::npos)
+        << resumed.output;
+}
+
 TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {
     EXPECT_EQ(RunGame(Common() + " --frames zero").status, 2);
     EXPECT_EQ(RunGame("--trace").status, 2);
