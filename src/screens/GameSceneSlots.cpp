@@ -83,7 +83,7 @@ struct SlotScreen {
 
 SlotScreen AddSlotScreen(engine::Widget& root, const std::string& name, const char* heading,
                          const std::string& prefix, std::function<void()> close) {
-    engine::Panel& panel = ui::AddModalBase(root, name, 0.92f);
+    engine::Panel& panel = ui::AddModalBase(root, name, 0.96f);
     ui::AddHeading(panel, name + "Heading", heading, 72, 48);
     ui::AddButton(panel, name + "CloseButton", "閉じる", Anchor::TopRight, -72, 40, 260, 96)
         .SetOnClick(close);
