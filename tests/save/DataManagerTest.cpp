@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "map/MapScene.h"
 #include "platform/core/Scene.h"
@@ -214,6 +215,92 @@ TEST(DataManager, F5SavesToTheQuickSlotWhichTheGridsShowAndF9LoadsIt) {
     EXPECT_TRUE(scene.Find("loadButton20")->IsShownInTree());
     EXPECT_FALSE(scene.Find("loadButton0")->IsShown());
     EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+}
+
+// Saves made while the story is busy keep the line the story stands on,
+// and loading them leaves a story that goes on.
+TEST(DataManager, ASaveWhileTheStoryIsBusyLoadsIntoAStoryThatGoesOn) {
+    using Col = yonkai::Define::CSVdata;
+    const std::string script = Script({Narration("1", "とても長い一行目がゆっくり表示されていく"),
+                                       Narration("2", "どちらへ",
+                                                 {{Col::Action, "選択肢2"},
+                                                  {Col::ChoiceA, "右"},
+                                                  {Col::ChoiceJumpNumA, "3"},
+                                                  {Col::ChoiceB, "左"},
+                                                  {Col::ChoiceJumpNumB, "3"}}),
+                                       map_testing::MapLine("3", "0"), Narration("4", "四")});
+    struct Case {
+        const char* busy;
+        int line;  // the position the save is made at
+        std::function<void(MapScene&)> reach;
+        std::function<bool(MapScene&)> goesOn;  // after the load
+    };
+    const Case cases[] = {
+        {"typing", 0, [](MapScene& s) { s.Harness().RunFrames(3); },
+         [](MapScene& s) {
+             s.Scene().FinishTyping();
+             s.Harness().RunFrames(1);
+             s.Story().TapAction();
+             return s.Story().nowTalkNum == 1;
+         }},
+        {"a choice", 1,
+         [](MapScene& s) {
+             s.Scene().ReachLine(1);
+             s.Harness().RunFrames(2);
+         },
+         [](MapScene& s) {
+             s.Harness().RunUntil([&] { return s.Find("ChoicePanel")->IsShown(); }, 600);
+             s.Harness().Press("ChoiceButton0");
+             s.Harness().RunFrames(2);
+             return s.Story().nowTalkNum == 2;
+         }},
+        {"a move through the map", 2,
+         [](MapScene& s) {
+             s.Scene().ReachLine(1);
+             s.Harness().RunUntil([&] { return s.Find("ChoicePanel")->IsShown(); }, 600);
+             s.Harness().Press("ChoiceButton0");
+             s.Harness().RunUntil([&] { return !s.Story().isPlaying; }, 600);
+             s.Map().selectingSection = 0;
+             s.Map().MovePlace();
+             s.Harness().RunFrames(30);  // in the fade to black
+         },
+         [](MapScene& s) {
+             s.Harness().RunUntil([&] { return !s.Story().isPlaying; }, 600);
+             return s.Find("mapButton")->IsShown() && s.Story().nowTalkNum == 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.busy);
+        MapScene scene({.script = script});
+        c.reach(scene);
+        Data(scene).selectingNum = 6;
+        Data(scene).SaveButton();
+        scene.Harness().RunFrames(2);
+        EXPECT_EQ(scene.Harness().Prefs().GetInt("TALK_DATA6", -1), c.line);
+
+        scene.Harness().RunFrames(300);
+        Data(scene).selectingNum = 6;
+        Data(scene).LoadButton();
+        scene.Harness().RunUntil(
+            [&] {
+                return scene.Story().nowTalkNum == c.line && !scene.Find("FadeObject")->IsShown();
+            },
+            900);
+        EXPECT_TRUE(c.goesOn(scene));
+        EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+    }
+}
+
+TEST(DataManager, APictureThatCannotBeWrittenStillLeavesTheSaveOfItsKeys) {
+    MapScene scene({.script = FiveLines()});
+    scene.Scene().FinishTyping();
+    // A folder in the way of the picture's temporary file.
+    std::filesystem::create_directories(scene.Harness().DataDir() / "cap_8.png.tmp");
+    SaveThroughTheGrid(scene, 8);
+    EXPECT_EQ(scene.Harness().Prefs().GetInt("USING_SAVE_NUM8", 0), 1);
+    EXPECT_TRUE(scene.Harness().Prefs().HasKey("SAVE_DATA8"));
+    EXPECT_EQ(scene.Harness().ErrorCount(), 1u) << "one line for the picture";
+    EXPECT_TRUE(Data(scene).loadImage[8]->IsShown()) << "the grids still show what was taken";
 }
 
 }  // namespace
