@@ -7,7 +7,7 @@ class SceneRegistry;
 namespace yonkai {
 
 // The scene the game opens with.
-inline constexpr const char* kFirstScene = "Game";
+inline constexpr const char* kFirstScene = "Splash";
 
 // Registers every scene of the game by name.
 void RegisterScenes(engine::SceneRegistry& registry);

@@ -173,6 +173,9 @@ void MapManager::MoveCheckingPlace() {
     storyManager->isPlaying = true;
     selectingSection = prefs.GetInt(Define::NowCheckingPlace, selectingSection);
     storyManager->nowTalkNum = 0;
+    // The line that asked for the move is gone under the fade: a tap now
+    // would show the lines after it.
+    storyManager->canTap = false;
     Show(mapBackBlack, false);
     Show(mapPopUp, false);
     systemManager->ShowMapPanel(false);

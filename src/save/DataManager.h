@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "platform/capture/RgbImage.h"
@@ -56,6 +57,9 @@ public:
     SystemManager* systemManager = nullptr;
     engine::Widget* backLogButtonParent = nullptr;
     engine::Image* fadeImage = nullptr;
+    // The title's fade into the game (its LoadData), which a load from the
+    // title ends with; set by the title scene.
+    std::function<void()> titleLoadData;
     engine::Widget* quickNote = nullptr;
     engine::Label* quickNoteText = nullptr;
 

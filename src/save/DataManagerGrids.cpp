@@ -43,6 +43,9 @@ void DataManager::OnSceneStart() {
 
 void DataManager::BuildGrid(engine::Widget* parent, const engine::Widget* slotTemplate,
                             bool saveGrid) {
+    if (isTitleScene && saveGrid && parent == nullptr) {
+        return;  // the title opens only the load grid
+    }
     if (parent == nullptr || slotTemplate == nullptr) {
         GetServices().log.Error(std::string(saveGrid ? "セーブ" : "ロード") +
                                 "画面の枠かスロットの雛形がありません");
@@ -172,7 +175,12 @@ void DataManager::LoadButton() {
         prefs.SetInt(Define::talkData, line);
         services.log.Info("test" + std::to_string(line));
         ReadGameData(n);
-        services.scenes.LoadScene("Game");
+        services.prefs.SetInt(Define::gameInProgress, 1);
+        if (titleLoadData) {
+            titleLoadData();
+        } else {
+            services.scenes.LoadScene("Game");
+        }
         return;
     }
     services.log.Info("LoadButton");

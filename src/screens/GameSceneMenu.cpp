@@ -71,18 +71,33 @@ void BuildSystemPopup(engine::Widget& root, SystemManager& system, engine::Servi
     engine::Panel& popup = ui::AddModalBase(root, "popup", 0.6f);
     system.popup = &popup;
     auto& box = popup.Add<engine::Panel>("popupBox");
-    box.SetRect(Anchor::Centre, 0, 0, 720, 460);
+    box.SetRect(Anchor::Centre, 0, 0, 720, 580);
     ui::StyleTextBox(box);
     ui::AddHeading(box, "popupHeading", "その他", 60, 36);
-    auto& quit = ui::AddButton(box, "quitButton", "ゲーム終了", Anchor::Top, 0, 150, 480, 100);
-    ui::AddButton(box, "popupCloseButton", "閉じる", Anchor::Top, 0, 290, 480, 100)
+    auto& toTitle =
+        ui::AddButton(box, "titleButton", "タイトルへ戻る", Anchor::Top, 0, 150, 480, 100);
+    auto& quit = ui::AddButton(box, "quitButton", "ゲーム終了", Anchor::Top, 0, 280, 480, 100);
+    ui::AddButton(box, "popupCloseButton", "閉じる", Anchor::Top, 0, 410, 480, 100)
         .SetOnClick([&system] { system.ShowPopup(false); });
     system.AddModal(popup, [&system] { system.ShowPopup(false); });
 
-    engine::Panel& question = ui::AddQuestion(root, "quitCheckPopup", "ゲームを終了しますか？",
-                                              [&services] { services.scenes.Quit(); }, {});
-    quit.SetOnClick([&question] { question.SetShown(true); });
-    system.AddModal(question, [&question] { question.SetShown(false); });
+    // The game goes on from the line on the screen with つづきから.
+    const struct {
+        engine::Button* button;
+        const char* name;
+        const char* question;
+        std::function<void()> yes;
+    } questions[] = {
+        {&toTitle, "titleCheckPopup", "タイトルへ戻りますか？",
+         [&services] { services.scenes.LoadScene("Title"); }},
+        {&quit, "quitCheckPopup", "ゲームを終了しますか？",
+         [&services] { services.scenes.Quit(); }},
+    };
+    for (const auto& q : questions) {
+        engine::Panel& question = ui::AddQuestion(root, q.name, q.question, q.yes, {});
+        q.button->SetOnClick([&question] { question.SetShown(true); });
+        system.AddModal(question, [&question] { question.SetShown(false); });
+    }
 }
 
 }  // namespace yonkai

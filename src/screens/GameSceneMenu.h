@@ -14,7 +14,8 @@ class SystemManager;
 // the popup), each with the marker of its open position.
 void BuildMenu(engine::Widget& root, SystemManager& system);
 
-// The menu's popup: quitting the game, behind a question.
+// The menu's popup: back to the title and quitting the game, each behind a
+// question.
 void BuildSystemPopup(engine::Widget& root, SystemManager& system, engine::Services& services);
 
 }  // namespace yonkai

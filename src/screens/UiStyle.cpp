@@ -94,11 +94,12 @@ engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::s
                            std::function<void()> yes, std::function<void()> no) {
     engine::Panel& base = AddModalBase(parent, name, 0.55f);
     auto& box = base.Add<engine::Panel>(std::string(name) + "Box");
-    box.SetRect(engine::Anchor::Centre, 0, 0, 900, 400);
+    box.SetRect(engine::Anchor::Centre, 0, 0, 960, 420);
     StyleTextBox(box);
     box.SetColor({0.04f, 0.05f, 0.08f, 0.98f});
+    // Room for a question of two lines.
     auto& text = box.Add<engine::Label>(std::string(name) + "Text");
-    text.SetRect(engine::Anchor::Top, 0, 70, 800, 90);
+    text.SetRect(engine::Anchor::Top, 0, 50, 860, 180);
     StyleBodyText(text);
     text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
     text.SetText(question);

@@ -31,6 +31,12 @@ struct Define {
     // Prefix of the exploration marks, one key per map number and room.
     static constexpr std::string_view Unexplored = "MAP";
     static constexpr std::string_view NowMap = "NOW_MAP";
+    // 1 once the one-time reset of the store for this version has run.
+    static constexpr std::string_view update0 = "UPDATE0";
+    // 1 while there is a game to continue from the title: set by a new
+    // game, a load and a chapter card into a chapter that is there; cleared
+    // by a dead end and by the notice that the next chapter is not ready.
+    static constexpr std::string_view gameInProgress = "GAME_IN_PROGRESS";
 
     // The columns of a story script line.
     enum class CSVdata : std::int32_t {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+#include "platform/storage/PreferencesStore.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/GroupFader.h"
 #include "platform/widgets/Image.h"
@@ -162,6 +163,7 @@ engine::FrameTask StoryManager::DeadEnd() {
     co_await StepAlpha(&color.a, kDeadEndStep, [&] { deadImage->SetColor(color); });
     // Taps stay blocked: the player cannot tap past a dead end.
     co_await engine::Seconds{kDeadEndSeconds};
+    GetServices().prefs.SetInt(Define::gameInProgress, 0);  // nothing to go on from
     GetServices().scenes.LoadScene("Splash");
 }
 

@@ -104,7 +104,7 @@ TEST_F(HeadlessRunTest, TheShippedGameMovesThroughTheMapToTheRoomPicked) {
                                         "230 press ClubRoom\n240 press moveButton\n"
                                         "# a tap finishes the new line at once, which writes it\n"
                                         "470 key space\n";
-    const RunResult run = RunGame("--headless --data-dir '" + (dir / "data").string() +
+    const RunResult run = RunGame("--headless --scene Game --data-dir '" + (dir / "data").string() +
                                   "' --assets '" YONKAI_GAME_ASSETS
                                   "' --trace --frames 900 "
                                   "--until-log 'TranslateText : 新聞部の部室は' --input '" +
@@ -159,6 +159,27 @@ TEST_F(HeadlessRunTest, TheShippedGameLoadsTheLineItSavedAt) {
                 "' --assets '" YONKAI_GAME_ASSETS "' --trace --frames 2");
     EXPECT_NE(resumed.output.find("\tI\tアクションチェック3\n"), std::string::npos)
         << resumed.output;
+}
+
+// Launched with an empty data folder: the splash, the title, a tap, a new
+// game and the prologue's first line.
+TEST_F(HeadlessRunTest, TheShippedGameOpensOnTheSplashAndStartsANewGameFromTheTitle) {
+    std::ofstream(dir / "input.txt") << "100 press tapButton\n110 press newGameButton\n";
+    const RunResult run = RunGame("--headless --data-dir '" + (dir / "data").string() +
+                                  "' --assets '" YONKAI_GAME_ASSETS
+                                  "' --trace --frames 400 "
+                                  "--until-log アクションチェック0 --input '" +
+                                  (dir / "input.txt").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* step :
+         {"\tI\tシーン読み込み: Splash\n", "\tI\tUpdated 0\n", "\tI\tシーン読み込み: Title\n",
+          "\tI\tTapAction\n", "\tI\tInitGameData\n", "\tI\tシーン読み込み: Game\n",
+          "\tI\tアクションチェック0\n"}) {
+        at = run.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << " missing from\n" << run.output;
+    }
+    EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
 }
 
 TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {

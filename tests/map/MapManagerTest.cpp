@@ -168,9 +168,17 @@ TEST(MapManager, GoingBackToTheLastRoomInAFreshStoreFadesFor101FramesToSectionZe
     MapScene scene(
         {.script = Script(
              {Narration("1", "はじまり"),
-              Narration("2", "", {{yonkai::Define::CSVdata::Action, "直近に選んだ場所に移動"}})})});
+              Narration("2", "", {{yonkai::Define::CSVdata::Action, "直近に選んだ場所に移動"}}),
+              Narration("3", "その先")})});
     scene.Scene().Advance();
+    scene.Harness().RunFrames(10);
+    scene.Story().TapAction();  // taken by nothing: the fade has begun
     scene.Harness().RunUntil([&] { return scene.Harness().Logged("チェンジセクション"); }, 200);
+    int moves = 0;
+    for (const auto& line : scene.Harness().Lines()) {
+        moves += line.message == "直近に選んだ場所に移動";
+    }
+    EXPECT_EQ(moves, 1) << "a tap under the fade showed a line again";
     const auto start = scene.Harness().FrameOf("直近に選んだ場所に移動");
     EXPECT_EQ(scene.Harness().FrameOf("チェンジセクション0  tnum0") - start, 101u);
     scene.Harness().RunUntil([&] { return scene.Scene().ShownText() == u"はじまり"; }, 200);

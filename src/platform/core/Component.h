@@ -29,7 +29,15 @@ public:
     virtual void OnSceneEnd() {}
 
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool enable) { enabled = enable; }
+    // Turning a disabled component on calls OnEnabled.
+    void SetEnabled(bool enable) {
+        const bool turnedOn = enable && !enabled;
+        enabled = enable;
+        if (turnedOn) {
+            OnEnabled();
+        }
+    }
+    virtual void OnEnabled() {}
 
     Scene& GetScene() const { return *scene; }
     Services& GetServices() const;

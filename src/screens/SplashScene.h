@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace yonkai {
+
+// The splash: the game's emblem on black.
+void BuildSplashScene(engine::Scene& scene);
+
+}  // namespace yonkai

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Geometry.h"
+#include "system/SoundEffect.h"
+
+namespace engine {
+class Image;
+class Label;
+class Widget;
+}  // namespace engine
+
+namespace yonkai {
+
+class DataManager;
+class SEManager;
+
+// The title screen: a first tap opens the menu (new game, continue, load,
+// credits, the data reset, and the second chapter's notice once it has been
+// reached); a new game, a continue and a load end in the title fade into the
+// Game scene. A hidden control, pressed often enough, opens a panel from
+// which an author starts at any chapter and section.
+class TitleManager final : public engine::Component {
+public:
+    engine::Widget* tapButton = nullptr;
+    std::vector<engine::Widget*> menuButtton;
+    engine::Widget* secondChapterButton = nullptr;
+    int tapCount = 0;
+    engine::Widget* TapDisablePanel = nullptr;
+    engine::Image* image = nullptr;
+    engine::Color color = engine::Color::Black();
+    engine::Widget* loadImg = nullptr;
+    engine::Widget* loadPanel = nullptr;
+    engine::Widget* loadPopup = nullptr;
+    engine::Widget* aboutApp = nullptr;
+    engine::Widget* debugButtons = nullptr;
+    int count = 0;
+    DataManager* dataManager = nullptr;
+    SEManager* seManager = nullptr;
+
+    // Beyond the menu the title needs: the continue entry (shown while a
+    // game is in progress), the question before the data reset, the second
+    // chapter's notice, and the debug panel's chapter and section.
+    engine::Widget* continueButton = nullptr;
+    engine::Widget* resetQuestion = nullptr;
+    engine::Widget* secondChapterNotice = nullptr;
+    engine::Label* debugTarget = nullptr;
+    int debugChapter = 0;
+    int debugSection = 0;
+
+    void OnSceneStart() override;
+    void Tick(float deltaSeconds) override;
+
+    void TapAction();
+    engine::FrameTask StartGame();
+    void LoadData();
+    void ContinueGame();
+    void ShowLoadPanel(bool show);
+    void ShowLoadPopup(bool show);
+    void ShowCredit(bool show);
+    void ShowResetQuestion(bool show);
+    void ResetData();
+    void ShowSecondChapterNotice(bool show);
+    void DebugButton();
+    void MoveDebugTarget(int chapterStep, int sectionStep);
+    void StartAtDebugTarget();
+
+private:
+    void Play(SoundEffect se);
+    void ShowDebugTarget();
+    bool fading = false;
+};
+
+}  // namespace yonkai
