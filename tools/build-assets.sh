@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds every picture and sound of the game from the scripts beside it:
-# backgrounds, portraits, cut-ins, stills and dead ends, the map's floor plans, then
-# music and effects.
+# backgrounds, portraits, cut-ins, stills and dead ends, the map's floor plans, the
+# splash, title and chapter screens, then music and effects.
 # Usage: tools/build-assets.sh [assets-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,5 +19,6 @@ python3 "$here/art/portraits.py" "$assets"
 python3 "$here/art/cutins.py" "$assets"
 python3 "$here/art/stills.py" "$assets"
 python3 "$here/art/mapfloors.py" "$assets"
+python3 "$here/art/screens.py" "$assets"
 python3 "$here/sound/build.py" "$assets"
 du -sh "$assets/Images" "$assets/Sound"
