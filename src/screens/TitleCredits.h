@@ -11,7 +11,7 @@ inline constexpr std::string_view kCredits =
     "物語・絵・音楽・効果音：yonkai 制作チーム（すべてこのゲームのために制作）\n"
     "\n"
     "使用しているライブラリとフォント\n"
-    "SDL2, SDL2_ttf, SDL2_image, SDL2_mixer — zlib License\n"
+    "SDL2（本体、ttf、image、mixer）— zlib License\n"
     "FreeType — FreeType License / HarfBuzz — MIT License\n"
     "libpng — libpng License / zlib — zlib License\n"
     "libogg, libvorbis — BSD 3-Clause License\n"

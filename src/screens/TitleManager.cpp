@@ -40,6 +40,10 @@ void TitleManager::OnSceneStart() {
         Show(button, false);
     }
     Show(secondChapterButton, false);
+    if (menuColumn.size() >= 2) {
+        menuTop = menuColumn[0]->Position();
+        menuStep = menuColumn[1]->Position().y - menuTop.y;
+    }
 }
 
 // Escape backs out of the front-most panel; nothing is taken while the
@@ -85,6 +89,17 @@ void TitleManager::TapAction() {
     Show(continueButton, prefs.GetInt(Define::gameInProgress, 0) != 0);
     if (prefs.GetInt(Define::chapterData, 0) == kSecondChapter) {
         Show(secondChapterButton, true);
+    }
+    StackMenu();
+}
+
+void TitleManager::StackMenu() {
+    float y = menuTop.y;
+    for (engine::Widget* entry : menuColumn) {
+        if (entry->IsShown()) {
+            entry->SetPosition(menuTop.x, y);
+            y += menuStep;
+        }
     }
 }
 
@@ -152,6 +167,7 @@ void TitleManager::ResetData() {
     Show(resetQuestion, false);
     Show(continueButton, false);
     Show(secondChapterButton, false);
+    StackMenu();
     Play(SoundEffect::Decide);
 }
 

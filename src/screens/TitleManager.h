@@ -44,6 +44,9 @@ public:
     // game is in progress), the question before the data reset, the second
     // chapter's notice, and the debug panel's chapter and section.
     engine::Widget* continueButton = nullptr;
+    // The menu's entries from the top, continue among them; the shown ones
+    // are stacked without gaps from where the first one stands.
+    std::vector<engine::Widget*> menuColumn;
     engine::Widget* resetQuestion = nullptr;
     engine::Widget* secondChapterNotice = nullptr;
     engine::Label* debugTarget = nullptr;
@@ -70,7 +73,10 @@ public:
 private:
     void Play(SoundEffect se);
     void ShowDebugTarget();
+    void StackMenu();
     bool fading = false;
+    engine::Vec2 menuTop;
+    float menuStep = 0.0f;
 };
 
 }  // namespace yonkai

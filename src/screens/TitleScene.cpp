@@ -72,10 +72,10 @@ engine::Button& AddMenuEntry(engine::Widget& root, const char* name, const char*
 }
 
 void BuildMenu(engine::Widget& root, TitleManager& title) {
-    auto& newGame = AddMenuEntry(root, "newGameButton", "はじめから", 0);
-    newGame.SetOnClick([&title] { title.TapAction(); });
-    auto& resume = AddMenuEntry(root, "continueButton", "つづきから", 1);
+    auto& resume = AddMenuEntry(root, "continueButton", "つづきから", 0);
     resume.SetOnClick([&title] { title.ContinueGame(); });
+    auto& newGame = AddMenuEntry(root, "newGameButton", "はじめから", 1);
+    newGame.SetOnClick([&title] { title.TapAction(); });
     title.continueButton = &resume;
     auto& load = AddMenuEntry(root, "loadGameButton", "ロード", 2);
     load.SetOnClick([&title] { title.ShowLoadPanel(true); });
@@ -84,6 +84,7 @@ void BuildMenu(engine::Widget& root, TitleManager& title) {
     auto& reset = AddMenuEntry(root, "resetButton", "データ消去", 4);
     reset.SetOnClick([&title] { title.ShowResetQuestion(true); });
     title.menuButtton = {&newGame, &load, &credit, &reset};
+    title.menuColumn = {&resume, &newGame, &load, &credit, &reset};
 
     auto& second = ui::AddButton(root, "secondChapterButton", "第２章", Anchor::TopLeft,
                                  kMenuX + kMenuWidth + 40, kMenuTop, kMenuWidth, kMenuHeight);
