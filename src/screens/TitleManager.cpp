@@ -56,6 +56,8 @@ void TitleManager::Tick(float) {
         ShowSecondChapterNotice(false);
     } else if (resetQuestion != nullptr && resetQuestion->IsShown()) {
         ShowResetQuestion(false);
+    } else if (quitQuestion != nullptr && quitQuestion->IsShown()) {
+        Show(quitQuestion, false);
     } else if (loadPopup != nullptr && loadPopup->IsShown()) {
         ShowLoadPopup(false);
     } else if (loadPanel != nullptr && loadPanel->IsShown()) {

@@ -48,6 +48,7 @@ public:
     // are stacked without gaps from where the first one stands.
     std::vector<engine::Widget*> menuColumn;
     engine::Widget* resetQuestion = nullptr;
+    engine::Widget* quitQuestion = nullptr;
     engine::Widget* secondChapterNotice = nullptr;
     engine::Label* debugTarget = nullptr;
     int debugChapter = 0;

@@ -24,10 +24,10 @@ namespace {
 using engine::Anchor;
 
 constexpr float kMenuX = 140.0f;
-constexpr float kMenuTop = 470.0f;
+constexpr float kMenuTop = 450.0f;
 constexpr float kMenuWidth = 440.0f;
 constexpr float kMenuHeight = 88.0f;
-constexpr float kMenuGap = 18.0f;
+constexpr float kMenuGap = 14.0f;
 constexpr engine::Color kSubtitle{0.86f, 0.78f, 0.60f, 1.0f};
 
 void BuildArt(engine::Widget& root, engine::Scene& scene) {
@@ -83,8 +83,14 @@ void BuildMenu(engine::Widget& root, TitleManager& title) {
     credit.SetOnClick([&title] { title.ShowCredit(true); });
     auto& reset = AddMenuEntry(root, "resetButton", "データ消去", 4);
     reset.SetOnClick([&title] { title.ShowResetQuestion(true); });
-    title.menuButtton = {&newGame, &load, &credit, &reset};
-    title.menuColumn = {&resume, &newGame, &load, &credit, &reset};
+    auto& quit = AddMenuEntry(root, "quitGameButton", "ゲーム終了", 5);
+    quit.SetOnClick([&title] {
+        if (title.quitQuestion != nullptr) {
+            title.quitQuestion->SetShown(true);
+        }
+    });
+    title.menuButtton = {&newGame, &load, &credit, &reset, &quit};
+    title.menuColumn = {&resume, &newGame, &load, &credit, &reset, &quit};
 
     auto& second = ui::AddButton(root, "secondChapterButton", "第２章", Anchor::TopLeft,
                                  kMenuX + kMenuWidth + 40, kMenuTop, kMenuWidth, kMenuHeight);
@@ -217,6 +223,9 @@ void BuildTitleScene(engine::Scene& scene) {
     title.resetQuestion = &ui::AddQuestion(
         root, "resetQuestion", "すべてのセーブデータと設定が消えます。\n本当に消去しますか？",
         [&title] { title.ResetData(); }, [&title] { title.ShowResetQuestion(false); });
+    title.quitQuestion =
+        &ui::AddQuestion(root, "quitQuestion", "ゲームを終了しますか？",
+                         [&services = scene.GetServices()] { services.scenes.Quit(); }, {});
     BuildSecondChapterNotice(root, title);
     BuildDebugPanel(root, title);
     BuildTitleFade(root, title);
