@@ -79,6 +79,9 @@ void TitleManager::TapAction() {
         if (dataManager != nullptr) {
             dataManager->InitGameData();
         }
+        // The furthest map of the last game would stand in for this game's
+        // map 8 and open rooms of its last maps.
+        prefs.SetInt(Define::NowMap, 0);
         StartTask(StartGame());
         return;
     }

@@ -109,6 +109,7 @@ TEST(Title, ANewGameResetsThePositionAndTheCountersAndFadesIntoTheGame) {
                              p.SetInt("TALK_DATA", 30);
                              p.SetInt("FLAG1", 3);
                              p.SetInt("FLAGFLAG20", 1);
+                             p.SetInt("NOW_MAP", 10);
                          }));
     harness.Press("tapButton");
     harness.RunFrames(1);
@@ -121,6 +122,7 @@ TEST(Title, ANewGameResetsThePositionAndTheCountersAndFadesIntoTheGame) {
     EXPECT_EQ(prefs.GetInt("TALK_DATA", -1), 0);
     EXPECT_EQ(prefs.GetInt("FLAG1", -1), 0);
     EXPECT_EQ(prefs.GetInt("FLAGFLAG20", -1), 1) << "script flags outlive a new game";
+    EXPECT_EQ(prefs.GetInt("NOW_MAP", -1), 0) << "a finished game's last map is not this one's";
     EXPECT_TRUE(harness.Logged("Decide"));
 
     // Taps during the fade reach nothing, here or in the game after it.
