@@ -51,15 +51,9 @@ constexpr MapMark kMarks[] = {
     {10, false, static_cast<int>(Room::Libraly)},
 };
 
-void Show(engine::Widget* widget, bool show) {
-    if (widget != nullptr) {
-        widget->SetShown(show);
-    }
-}
-
 void ShowAt(const std::vector<engine::Widget*>& marks, int index, bool show) {
     if (index >= 0 && index < static_cast<int>(marks.size())) {
-        Show(marks[static_cast<std::size_t>(index)], show);
+        engine::ShowIfPresent(marks[static_cast<std::size_t>(index)], show);
     }
 }
 
@@ -103,10 +97,10 @@ void MapManager::MakeMap(int mapNum) {
         jumpSection.fill(0);
     }
     for (engine::Widget* mark : floorEventIcon) {
-        Show(mark, false);
+        engine::ShowIfPresent(mark, false);
     }
     for (engine::Widget* mark : eventIcon) {
-        Show(mark, false);
+        engine::ShowIfPresent(mark, false);
     }
     if (inTable) {
         ShowMark(mapNum);
@@ -124,7 +118,7 @@ void MapManager::ShowMark(int mapNum) {
 
 void MapManager::ShowOpenRooms() {
     for (std::size_t room = 0; room < roomOpenMark.size(); ++room) {
-        Show(roomOpenMark[room], jumpSection[room] != 0);
+        engine::ShowIfPresent(roomOpenMark[room], jumpSection[room] != 0);
     }
 }
 
@@ -176,8 +170,8 @@ void MapManager::MoveCheckingPlace() {
     // The line that asked for the move is gone under the fade: a tap now
     // would show the lines after it.
     storyManager->canTap = false;
-    Show(mapBackBlack, false);
-    Show(mapPopUp, false);
+    engine::ShowIfPresent(mapBackBlack, false);
+    engine::ShowIfPresent(mapPopUp, false);
     systemManager->ShowMapPanel(false);
     prefs.SetInt(Define::sectionData, selectingSection);
     prefs.SetInt(Define::talkData, 0);
@@ -185,8 +179,8 @@ void MapManager::MoveCheckingPlace() {
 }
 
 void MapManager::CloseMap() {
-    Show(mapBackBlack, false);
-    Show(mapPopUp, false);
+    engine::ShowIfPresent(mapBackBlack, false);
+    engine::ShowIfPresent(mapPopUp, false);
     systemManager->ShowMapPanel(false);
 }
 

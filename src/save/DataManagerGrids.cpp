@@ -22,12 +22,6 @@ namespace {
 
 constexpr std::string_view kNoData = "NO DATA";
 
-void Show(engine::Widget* widget, bool show) {
-    if (widget != nullptr) {
-        widget->SetShown(show);
-    }
-}
-
 }  // namespace
 
 void DataManager::OnSceneStart() {
@@ -141,7 +135,7 @@ void DataManager::LoadSlotClicked(int n) {
 engine::FrameTask DataManager::DataLoad(int num) {
     GetServices().log.Info("確認パネル表示");
     Play(SoundEffect::Select);
-    Show(loadPopup, true);
+    engine::ShowIfPresent(loadPopup, true);
     selectingNum = num;
     MarkSelected(num);
     co_await engine::NextFrame{};
@@ -149,17 +143,17 @@ engine::FrameTask DataManager::DataLoad(int num) {
 
 void DataManager::ShowSavePopup(bool show) {
     Play(show ? SoundEffect::Select : SoundEffect::Cancel);
-    Show(savePopup, show);
+    engine::ShowIfPresent(savePopup, show);
 }
 
 void DataManager::SaveButton() {
-    Show(savePopup, false);
+    engine::ShowIfPresent(savePopup, false);
     StartTask(DataSave(selectingNum));
     Play(SoundEffect::Save);
 }
 
 void DataManager::ShowLoadPopup(bool show) {
-    Show(loadPopup, show);
+    engine::ShowIfPresent(loadPopup, show);
 }
 
 void DataManager::LoadButton() {
@@ -168,7 +162,7 @@ void DataManager::LoadButton() {
     Play(SoundEffect::Load);
     const int n = selectingNum;
     if (isTitleScene) {
-        Show(loadPopup, false);
+        engine::ShowIfPresent(loadPopup, false);
         const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
         prefs.SetInt(Define::chapterData, prefs.GetInt(SlotKey(Define::chapterData, n), 0));
         prefs.SetInt(Define::sectionData, prefs.GetInt(SlotKey(Define::sectionData, n), 0));
@@ -184,7 +178,7 @@ void DataManager::LoadButton() {
         return;
     }
     services.log.Info("LoadButton");
-    Show(loadPopup, false);
+    engine::ShowIfPresent(loadPopup, false);
     if (systemManager != nullptr) {
         systemManager->ShowLoadPanel(false);
     }

@@ -24,22 +24,16 @@ constexpr int kDebugThreshold = 10;
 constexpr int kSecondChapter = 2;
 constexpr int kLastChapter = 1;
 
-void Show(engine::Widget* widget, bool show) {
-    if (widget != nullptr) {
-        widget->SetShown(show);
-    }
-}
-
 }  // namespace
 
 void TitleManager::OnSceneStart() {
     tapCount = 0;
     count = 0;
-    Show(tapButton, true);
+    engine::ShowIfPresent(tapButton, true);
     for (engine::Widget* button : menuButtton) {
-        Show(button, false);
+        engine::ShowIfPresent(button, false);
     }
-    Show(secondChapterButton, false);
+    engine::ShowIfPresent(secondChapterButton, false);
     if (menuColumn.size() >= 2) {
         menuTop = menuColumn[0]->Position();
         menuStep = menuColumn[1]->Position().y - menuTop.y;
@@ -57,7 +51,7 @@ void TitleManager::Tick(float) {
     } else if (resetQuestion != nullptr && resetQuestion->IsShown()) {
         ShowResetQuestion(false);
     } else if (quitQuestion != nullptr && quitQuestion->IsShown()) {
-        Show(quitQuestion, false);
+        engine::ShowIfPresent(quitQuestion, false);
     } else if (loadPopup != nullptr && loadPopup->IsShown()) {
         ShowLoadPopup(false);
     } else if (loadPanel != nullptr && loadPanel->IsShown()) {
@@ -65,7 +59,7 @@ void TitleManager::Tick(float) {
     } else if (aboutApp != nullptr && aboutApp->IsShown()) {
         ShowCredit(false);
     } else if (debugButtons != nullptr && debugButtons->IsShown()) {
-        Show(debugButtons, false);
+        engine::ShowIfPresent(debugButtons, false);
     }
 }
 
@@ -87,13 +81,13 @@ void TitleManager::TapAction() {
     }
     Play(SoundEffect::Select);
     tapCount = 1;
-    Show(tapButton, false);
+    engine::ShowIfPresent(tapButton, false);
     for (engine::Widget* button : menuButtton) {
-        Show(button, true);
+        engine::ShowIfPresent(button, true);
     }
-    Show(continueButton, prefs.GetInt(Define::gameInProgress, 0) != 0);
+    engine::ShowIfPresent(continueButton, prefs.GetInt(Define::gameInProgress, 0) != 0);
     if (prefs.GetInt(Define::chapterData, 0) == kSecondChapter) {
-        Show(secondChapterButton, true);
+        engine::ShowIfPresent(secondChapterButton, true);
     }
     StackMenu();
 }
@@ -112,7 +106,7 @@ engine::FrameTask TitleManager::StartGame() {
     fading = true;
     GetServices().prefs.SetInt(Define::gameInProgress, 1);
     Play(SoundEffect::Decide);
-    Show(TapDisablePanel, true);
+    engine::ShowIfPresent(TapDisablePanel, true);
     engine::Color fade = color;
     fade.a = 0.0f;
     for (;;) {
@@ -124,7 +118,7 @@ engine::FrameTask TitleManager::StartGame() {
             co_await engine::NextFrame{};
             continue;
         }
-        Show(loadImg, true);
+        engine::ShowIfPresent(loadImg, true);
         GetServices().scenes.LoadScene("Game");
         co_return;
     }
@@ -143,22 +137,22 @@ void TitleManager::ContinueGame() {
 
 void TitleManager::ShowLoadPanel(bool show) {
     Play(show ? SoundEffect::Select : SoundEffect::Cancel);
-    Show(loadPanel, show);
+    engine::ShowIfPresent(loadPanel, show);
 }
 
 void TitleManager::ShowLoadPopup(bool show) {
     Play(show ? SoundEffect::Select : SoundEffect::Cancel);
-    Show(loadPopup, show);
+    engine::ShowIfPresent(loadPopup, show);
 }
 
 void TitleManager::ShowCredit(bool show) {
     Play(show ? SoundEffect::Choice : SoundEffect::Cancel);
-    Show(aboutApp, show);
+    engine::ShowIfPresent(aboutApp, show);
 }
 
 void TitleManager::ShowResetQuestion(bool show) {
     Play(show ? SoundEffect::Select : SoundEffect::Cancel);
-    Show(resetQuestion, show);
+    engine::ShowIfPresent(resetQuestion, show);
 }
 
 // Every key goes: progress, flags, the save slots and the settings (the
@@ -169,16 +163,16 @@ void TitleManager::ResetData() {
     GetServices().log.Info("ResetData");
     prefs.DeleteAll();
     prefs.SetInt(Define::update0, 1);
-    Show(resetQuestion, false);
-    Show(continueButton, false);
-    Show(secondChapterButton, false);
+    engine::ShowIfPresent(resetQuestion, false);
+    engine::ShowIfPresent(continueButton, false);
+    engine::ShowIfPresent(secondChapterButton, false);
     StackMenu();
     Play(SoundEffect::Decide);
 }
 
 void TitleManager::ShowSecondChapterNotice(bool show) {
     Play(show ? SoundEffect::Select : SoundEffect::Cancel);
-    Show(secondChapterNotice, show);
+    engine::ShowIfPresent(secondChapterNotice, show);
 }
 
 void TitleManager::DebugButton() {
@@ -187,7 +181,7 @@ void TitleManager::DebugButton() {
         return;
     }
     ShowDebugTarget();
-    Show(debugButtons, true);
+    engine::ShowIfPresent(debugButtons, true);
 }
 
 void TitleManager::MoveDebugTarget(int chapterStep, int sectionStep) {

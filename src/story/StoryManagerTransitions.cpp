@@ -21,12 +21,6 @@ constexpr float kFastStep = 0.02f;
 constexpr float kSlowStep = 0.01f;
 constexpr double kCaptionCharacterSeconds = 0.2;
 
-void Show(engine::Widget* widget, bool show) {
-    if (widget != nullptr) {
-        widget->SetShown(show);
-    }
-}
-
 void Tint(engine::Image* image, const engine::Color& color) {
     if (image != nullptr) {
         image->SetColor(color);
@@ -82,8 +76,8 @@ engine::FrameTask StoryManager::ChangeSection() {
     canTap = false;
     engine::Color fade{0.0f, 0.0f, 0.0f, 0.0f};
     Tint(FadeImage, fade);
-    Show(FadeObject, true);
-    Show(FadeImage, true);
+    engine::ShowIfPresent(FadeObject, true);
+    engine::ShowIfPresent(FadeImage, true);
     co_await StepAlpha(&fade.a, kFastStep, [&] { Tint(FadeImage, fade); });
 
     const int section = nowTalkData.jumpNum;
@@ -93,7 +87,7 @@ engine::FrameTask StoryManager::ChangeSection() {
         GetServices().log.Error("セクション遷移先の台本がありません: " + script + " (会話番号 " +
                                 std::to_string(nowTalkNum) + " に留まります)");
         co_await StepAlpha(&fade.a, -kFastStep, [&] { Tint(FadeImage, fade); });
-        Show(FadeObject, false);
+        engine::ShowIfPresent(FadeObject, false);
         canTap = true;
         co_return;
     }
@@ -118,9 +112,9 @@ engine::FrameTask StoryManager::Reload() {
     nowSectionNum = prefs.GetInt(Define::sectionData, 0);
 
     RemoveAllLog();
-    Show(ChoicePanel, false);
-    Show(Choice4Panel, false);
-    Show(mapBackBrack, false);
+    engine::ShowIfPresent(ChoicePanel, false);
+    engine::ShowIfPresent(Choice4Panel, false);
+    engine::ShowIfPresent(mapBackBrack, false);
     if (systemManager != nullptr) {
         systemManager->StopAutoAndSkip();
     }
@@ -135,7 +129,7 @@ engine::FrameTask StoryManager::Reload() {
     ShowBackgroundAtOnce(nowTalkData.place);
     ClearStage();
     co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
-    Show(FadeObject, false);
+    engine::ShowIfPresent(FadeObject, false);
     canTap = true;
     TapAction();
 }
@@ -148,13 +142,13 @@ engine::FrameTask StoryManager::MovePlace() {
     canTap = false;
     state = State::MovePlace;
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
-    Show(FadeObject, true);
+    engine::ShowIfPresent(FadeObject, true);
     co_await StepAlpha(&fadeColor.a, kFastStep, [&] { Tint(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
     ClearStage();
     co_await StepAlpha(&fadeColor.a, -kFastStep, [&] { Tint(FadeImage, fadeColor); });
-    Show(FadeObject, false);
+    engine::ShowIfPresent(FadeObject, false);
     state = State::Idle;
     interruption = false;
     canTap = true;
@@ -178,10 +172,10 @@ void StoryManager::ChangeSectionByMap(int secNum, int tNum) {
 
 engine::FrameTask StoryManager::HideFadeObject() {
     engine::Color fade = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
-    Show(FadeObject, true);
-    Show(FadeImage, true);
+    engine::ShowIfPresent(FadeObject, true);
+    engine::ShowIfPresent(FadeImage, true);
     co_await StepAlpha(&fade.a, -kSlowStep, [&] { Tint(FadeImage, fade); });
-    Show(FadeObject, false);
+    engine::ShowIfPresent(FadeObject, false);
     co_await engine::NextFrame{};
     ActionCheck();
 }
@@ -203,14 +197,14 @@ engine::FrameTask StoryManager::ReloadState(int jumpNum) {
         systemManager->ShowBackLog(false);
     }
     canTap = false;
-    Show(FadeObject, true);
+    engine::ShowIfPresent(FadeObject, true);
     co_await StepAlpha(&fadeColor.a, kSlowStep, [&] { Tint(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
-    Show(stillImage, false);
+    engine::ShowIfPresent(stillImage, false);
     ClearStage();
     co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
-    Show(FadeObject, false);
+    engine::ShowIfPresent(FadeObject, false);
     interruption = false;
     canTap = true;
     state = State::Idle;

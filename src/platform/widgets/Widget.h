@@ -161,6 +161,13 @@ private:
     std::vector<std::unique_ptr<Widget>> children;
 };
 
+// Shows or hides a widget a scene may lack; without one, does nothing.
+inline void ShowIfPresent(Widget* widget, bool show) {
+    if (widget != nullptr) {
+        widget->SetShown(show);
+    }
+}
+
 // Gives a widget class its Clone() from its copy constructor.
 template <class Derived, class Base = Widget>
 class Cloneable : public Base {
