@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yonkai {
@@ -21,6 +22,16 @@ struct CommandLine {
     enum class Renderer { Auto, Software, Hardware } renderer = Renderer::Auto;
     bool fullscreen = false;
     bool help = false;
+    // Where --warp starts the game: a chapter, a section and a line number
+    // counted from 1, as the scripts count them.
+    struct Warp {
+        int chapter = 0;
+        int section = 0;
+        int line = 1;
+    };
+    std::optional<Warp> warp;
+    // The --flag NAME=VALUE settings, in order.
+    std::vector<std::pair<std::string, int>> flags;
 };
 
 // Parses argv; on a mistake returns nothing and sets `error`.

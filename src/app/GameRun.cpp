@@ -10,6 +10,7 @@
 
 #include "app/RunPlatform.h"
 #include "app/SceneList.h"
+#include "app/Warp.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -93,6 +94,7 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
 
     engine::Resources resources(*assetsDir, log);
     const auto prefs = engine::PreferencesStore::Open(*dataDir / "prefs.sqlite3", log);
+    ApplyWarp(commandLine, *prefs);
     engine::Input input;
     engine::SceneRegistry registry;
     RegisterScenes(registry);
@@ -129,7 +131,9 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
         });
     }
 
-    const std::string firstScene = commandLine.scene.empty() ? kFirstScene : commandLine.scene;
+    const std::string firstScene = !commandLine.scene.empty() ? commandLine.scene
+                                   : commandLine.warp         ? "Game"
+                                                              : kFirstScene;
     if (!loop.Begin(firstScene)) {
         std::fprintf(stderr, "yonkai: no scene named \"%s\"\n", firstScene.c_str());
         return 2;

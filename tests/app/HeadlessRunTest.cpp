@@ -182,8 +182,36 @@ TEST_F(HeadlessRunTest, TheShippedGameOpensOnTheSplashAndStartsANewGameFromTheTi
     EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
 }
 
+// --warp starts the game at a line of a section with the flags given, so an
+// author sees a scene as a player reaching it would.
+TEST_F(HeadlessRunTest, AWarpStartsTheGameAtTheLineWithTheFlagsGiven) {
+    const RunResult run = RunGame("--headless --data-dir '" + (dir / "data").string() +
+                                  "' --assets '" YONKAI_GAME_ASSETS
+                                  "' --trace --frames 3 --warp 1:12:105 "
+                                  "--flag FLAG20=1 --flag FLAG3=1 --flag NOW_MAP=10");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\tI\tシーン読み込み: Game\n"), std::string::npos);
+    EXPECT_EQ(run.output.find("シーン読み込み: Splash"), std::string::npos);
+    // Line 105 checks FLAG20, which holds, so the story goes on at line 107.
+    EXPECT_NE(run.output.find("\tI\tアクションチェック104\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\tI\tフラグTrue\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\tI\tアクションチェック106\n"), std::string::npos) << run.output;
+
+    engine::Log log;
+    auto prefs = engine::PreferencesStore::Open(dir / "data" / "prefs.sqlite3", log);
+    EXPECT_EQ(prefs->GetInt("FLAGFLAG20", 0), 1);
+    EXPECT_EQ(prefs->GetInt("FLAG3", 0), 1) << "FLAG3 is the once-flag, kept as it is";
+    EXPECT_EQ(prefs->GetInt("NOW_MAP", 0), 10);
+}
+
 TEST_F(HeadlessRunTest, MistakesOnTheCommandLineAreRefused) {
     EXPECT_EQ(RunGame(Common() + " --frames zero").status, 2);
+    for (const char* warp : {"1:2", "1:2:0", "a:2:3", "1:-2:3", "1:2:3:4"}) {
+        EXPECT_EQ(RunGame(Common() + " --frames 1 --warp " + warp).status, 2) << warp;
+    }
+    for (const char* flag : {"FLAG20", "=1", "FLAG20=x"}) {
+        EXPECT_EQ(RunGame(Common() + " --frames 1 --flag " + flag).status, 2) << flag;
+    }
     EXPECT_EQ(RunGame("--trace").status, 2);
     EXPECT_EQ(RunGame(Common() + " --frames 2 --scene NoSuchScene").status, 2);
     std::ofstream(dir / "bad.txt") << "1 jump\n";
