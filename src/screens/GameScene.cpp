@@ -19,6 +19,7 @@
 #include "screens/GameSceneParts.h"
 #include "screens/GameSceneSlots.h"
 #include "screens/UiStyle.h"
+#include "story/ScriptReloader.h"
 #include "story/StoryManager.h"
 #include "system/BGMManager.h"
 #include "system/SEManager.h"
@@ -132,6 +133,23 @@ void BuildModeIcons(engine::Widget& root, SystemManager& system) {
     system.interfaceWidgets.push_back(system.skipIcon);
 }
 
+// The mistakes of a script that could not be reloaded, over the top of the
+// story: for the author, who saved it.
+void BuildScriptDiagnostics(engine::Widget& root, ScriptReloader& reloader) {
+    auto& panel = root.Add<engine::Panel>("scriptDiagnostics");
+    panel.SetRect(Anchor::Top, 0, 150, 1700, 420);
+    panel.SetColor({0.10f, 0.02f, 0.03f, 0.92f});
+    panel.SetBorder({0.95f, 0.35f, 0.35f, 1.0f}, 3.0f);
+    panel.SetCornerRadius(12.0f);
+    panel.SetCatchesPointer(false);
+    panel.SetShown(false);
+    auto& text = panel.Add<engine::Label>("scriptDiagnosticsText");
+    text.SetRect(Anchor::Fill, 30, 24, 30, 24);
+    text.SetFontSize(28);
+    reloader.diagnosticsPanel = &panel;
+    reloader.diagnosticsText = &text;
+}
+
 // While the interface is hidden, a tap anywhere brings it back and does
 // nothing else.
 void BuildHiddenInterfaceCatcher(engine::Widget& root, SystemManager& system) {
@@ -153,6 +171,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& system = scene.AddComponent<SystemManager>();
     auto& map = scene.AddComponent<MapManager>();
     auto& story = scene.AddComponent<StoryManager>();
+    auto& reloader = scene.AddComponent<ScriptReloader>();
+    reloader.storyManager = &story;
     auto& shot = scene.AddComponent<ScreenShot>();
     auto& data = scene.AddComponent<DataManager>();
     story.mapManager = &map;
@@ -189,6 +209,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildSlotPanels(root, data, system);
     BuildSystemPopup(root, system, scene.GetServices());
     BuildHiddenInterfaceCatcher(root, system);
+    BuildScriptDiagnostics(root, reloader);
     BuildEffectOverlays(root, story);
     map.fadeObj = story.FadeImage;
     data.fadeImage = story.FadeImage;

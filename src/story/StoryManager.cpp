@@ -1,5 +1,7 @@
 #include "story/StoryManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -136,6 +138,18 @@ void StoryManager::SaveData(int saveNumber) {
     prefs.SetInt(std::string(Define::talkData) + n, nowTalkNum);
     log.Info("Chapter" + std::to_string(nowChapterNum) + " Section" +
              std::to_string(nowSectionNum) + " talkNum" + std::to_string(nowTalkNum));
+}
+
+void StoryManager::ShowLinesAgain(std::vector<StoryData> lines) {
+    storyDataList = std::move(lines);
+    reportedEnd = false;
+    StopTask(typingTask);
+    typingTask = engine::TaskScheduler::kNoTask;
+    nowTalkNum = std::clamp(nowTalkNum, 0, static_cast<int>(storyDataList.size()) - 1);
+    state = State::Idle;
+    interruption = false;
+    canTap = true;
+    ActionCheck();
 }
 
 }  // namespace yonkai

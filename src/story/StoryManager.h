@@ -139,6 +139,9 @@ public:
     void SetTalkData();
     // Copies the position into the keys of save slot `saveNumber`.
     void SaveData(int saveNumber);
+    // Takes a new script of the section being played (an author saved it)
+    // and shows the current line again from it.
+    void ShowLinesAgain(std::vector<StoryData> lines);
 
     // Typing.
     engine::FrameTask PlayText();

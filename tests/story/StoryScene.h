@@ -37,6 +37,7 @@ public:
     explicit StoryScene(const Setup& setup);
 
     testing_support::SceneHarness& Harness() { return *harness; }
+    const std::filesystem::path& AssetsDir() const { return assets.Path(); }
     yonkai::StoryManager& Story() { return *story; }
     engine::Widget* Find(std::string_view name) { return harness->Find(name); }
     // The picture the scene holds for a resource name (null if none).
