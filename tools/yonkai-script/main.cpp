@@ -1,20 +1,27 @@
 // yonkai-script: shows script authors what the game makes of a story script.
 //
-//   yonkai-script parse FILE   the rows the CSV reader makes, one JSON array per line
-//   yonkai-script load FILE    the line records the loader makes, one JSON object per line
+//   yonkai-script parse FILE     the rows the CSV reader makes, one JSON array per line
+//   yonkai-script load FILE      the line records the loader makes, one JSON object per line
+//   yonkai-script lint PATH...   what is wrong in scripts and the map table (files or folders;
+//                                `assets` lints the whole game)
 //
-// The loader's complaints go to standard error as FILE:LINE: message. Exit
-// status 0, 1 when the file could not be read or the loader complained, 2 on
-// a wrong command line.
+// The loader's complaints go to standard error as FILE:LINE: message, the
+// lint's as FILE:LINE:COL: error|warning: message. Exit status 0, 1 when a
+// file could not be read, the loader complained or the lint found an
+// error, 2 on a wrong command line.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Lint.h"
 #include "StoryJson.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextSystem.h"
 #include "platform/text/Utf.h"
 #include "story/CSVReader.h"
 #include "story/StoryScript.h"
@@ -22,17 +29,49 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: yonkai-script parse FILE   print the CSV rows, one JSON array per line\n"
-    "       yonkai-script load FILE    print the line records, one JSON object per line\n";
+    "usage: yonkai-script parse FILE     print the CSV rows, one JSON array per line\n"
+    "       yonkai-script load FILE      print the line records, one JSON object per line\n"
+    "       yonkai-script lint PATH...   report mistakes in scripts and the map table\n";
 
 void Print(const nlohmann::ordered_json& value) {
     std::cout << value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
 }
 
+// The assets folder a path lies in: the folder that holds CSVdata.
+std::filesystem::path AssetsOf(std::filesystem::path path) {
+    path = std::filesystem::absolute(path);
+    for (std::filesystem::path at = path; !at.empty() && at != at.root_path();
+         at = at.parent_path()) {
+        if (std::filesystem::is_directory(at / "CSVdata")) {
+            return at;
+        }
+    }
+    return path.parent_path().parent_path();
+}
+
+int RunLint(int argc, char** argv) {
+    std::vector<std::filesystem::path> paths(argv + 2, argv + argc);
+    engine::Log log;
+    std::string error;
+    const auto text = engine::TextSystem::Create(log, error);
+    if (text == nullptr) {
+        std::cerr << "yonkai-script: no font, so texts are not measured (" << error << ")\n";
+    }
+    int errors = 0;
+    for (const auto& diagnostic : yonkai::lint::Lint(paths, AssetsOf(paths.front()), text.get())) {
+        std::cerr << diagnostic.Text() << '\n';
+        errors += diagnostic.error ? 1 : 0;
+    }
+    return errors > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string_view(argv[1]) == "lint") {
+        return RunLint(argc, argv);
+    }
     if (argc != 3 ||
         (std::string_view(argv[1]) != "parse" && std::string_view(argv[1]) != "load")) {
         std::cerr << kUsage;
