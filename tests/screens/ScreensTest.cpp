@@ -180,6 +180,28 @@ TEST(Title, TheHiddenControlOpensTheDebugPanelAfterItsThreshold) {
     EXPECT_EQ(harness.Prefs().GetInt("SECTION_DATA", -1), 3);
 }
 
+TEST(Title, ALoadFromTheTitleStartsTheGameAtTheSavedLine) {
+    SceneHarness harness(Registry(), "Title", Prepared([](engine::PreferencesStore& p) {
+                             p.SetInt("USING_SAVE_NUM4", 1);
+                             p.SetString("SAVE_DATA4", "2026年01月01日12時00分00秒\n:三行目");
+                             p.SetInt("CHAPTER_DATA4", 0);
+                             p.SetInt("SECTION_DATA4", 0);
+                             p.SetInt("TALK_DATA4", 2);
+                             p.SetInt("FLAG20_SAVE4", 1);
+                         }));
+    harness.Press("tapButton");
+    harness.RunFrames(1);
+    harness.Press("loadGameButton");
+    harness.RunFrames(1);
+    harness.Press("loadButton4");
+    harness.RunFrames(1);
+    harness.Press("yesButton");
+    harness.RunUntil([&] { return harness.CurrentScene().Name() == "Game"; }, 200);
+    EXPECT_EQ(harness.CurrentScene().FindComponent<yonkai::StoryManager>()->nowTalkNum, 2);
+    EXPECT_EQ(harness.Prefs().GetInt("FLAGFLAG20", 0), 1) << "the slot's flags came back";
+    EXPECT_EQ(harness.Prefs().GetInt("GAME_IN_PROGRESS", 0), 1);
+}
+
 TEST(Blink, EnabledAgainWhileFadingOutItStartsDarkAndBrightensFromTheNextTick) {
     SceneHarness harness(Registry(), "Title");
     auto& blink = *harness.CurrentScene().FindComponent<yonkai::Blink>();
