@@ -32,9 +32,46 @@ std::string Describe(sqlite3* db) {
     return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// Marks a database as this store's, so that another program's database
+// found under the store's name is recognised ("YONK").
+constexpr int kApplicationId = 0x594F4E4B;
+
+// Whether the database at hand is someone else's: another application id,
+// or no id (a store from before ids were written has one) and tables that
+// are not the store's. Reads only, so a foreign file stays as it was.
+bool IsForeign(sqlite3* db, std::string& why) {
+    int id = 0;
+    {
+        Statement read(db, "PRAGMA application_id");
+        if (!read || sqlite3_step(read.stmt) != SQLITE_ROW) {
+            return false;  // not a database at all: the health check says so
+        }
+        id = sqlite3_column_int(read.stmt, 0);
+    }
+    if (id == kApplicationId) {
+        return false;
+    }
+    std::string tables;
+    Statement list(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'prefs'");
+    while (list && sqlite3_step(list.stmt) == SQLITE_ROW) {
+        tables += std::string(tables.empty() ? "" : ", ") +
+                  reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, 0));
+    }
+    if (id == 0 && tables.empty()) {
+        return false;
+    }
+    why = "another program's database (application id " + std::to_string(id) +
+          (tables.empty() ? "" : ", tables " + tables) + ")";
+    return true;
+}
+
+enum class OpenFailure { None, Damaged, Foreign };
+
 // Opens the file and checks that it is a sound store of ours. On failure
-// returns null and says why in `why`.
-sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why) {
+// returns null, says why in `why` and whether the file is damaged or
+// another program's.
+sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why, OpenFailure& failure) {
+    failure = OpenFailure::Damaged;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -43,6 +80,11 @@ sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
+    if (IsForeign(db, why)) {
+        failure = OpenFailure::Foreign;
+        sqlite3_close(db);
+        return nullptr;
+    }
     bool healthy = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL");
     if (healthy) {
         Statement check(db, "PRAGMA quick_check");
@@ -50,14 +92,17 @@ sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why) {
                   std::string_view(
                       reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
     }
-    healthy = healthy && Exec(db,
-                              "CREATE TABLE IF NOT EXISTS prefs("
-                              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    healthy = healthy &&
+              Exec(db,
+                   "CREATE TABLE IF NOT EXISTS prefs("
+                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+              Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
     if (!healthy) {
         why = Describe(db);
         sqlite3_close(db);
         return nullptr;
     }
+    failure = OpenFailure::None;
     return db;
 }
 
@@ -71,13 +116,14 @@ std::string TimeStampForFileName() {
 }
 
 // Moves the database and its journal files out of the way, keeping them for
-// whoever wants to look at what went wrong. Returns the new name.
-std::filesystem::path MoveAside(const std::filesystem::path& path) {
+// whoever wants to look at what went wrong (or, for another program's
+// database, its owner). Returns the new name.
+std::filesystem::path MoveAside(const std::filesystem::path& path, const std::string& what) {
     std::filesystem::path aside = path;
-    aside += ".damaged-" + TimeStampForFileName();
+    aside += "." + what + "-" + TimeStampForFileName();
     for (int n = 2; std::filesystem::exists(aside); ++n) {
         aside = path;
-        aside += ".damaged-" + TimeStampForFileName() + "-" + std::to_string(n);
+        aside += "." + what + "-" + TimeStampForFileName() + "-" + std::to_string(n);
     }
     std::error_code error;
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -114,7 +160,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
 
     std::string why;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (sqlite3* db = OpenChecked(path, why)) {
+        OpenFailure failure = OpenFailure::None;
+        if (sqlite3* db = OpenChecked(path, why, failure)) {
             std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, log));
             if (store->LoadAll()) {
                 return store;
@@ -122,9 +169,13 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
             why = Describe(db);
         }
         if (attempt == 0) {
-            const std::filesystem::path aside = MoveAside(path);
-            log.Error("設定データベースを開けないため退避しました: " + path.string() + " -> " +
-                      aside.filename().string() + " (" + why + ")");
+            const bool foreign = failure == OpenFailure::Foreign;
+            const std::filesystem::path aside = MoveAside(path, foreign ? "foreign" : "damaged");
+            log.Error(std::string(foreign
+                                      ? "設定データベースの場所にあった他のプログラムのファイルを"
+                                        "そのまま退避しました: "
+                                      : "設定データベースを開けないため退避しました: ") +
+                      path.string() + " -> " + aside.filename().string() + " (" + why + ")");
         }
     }
     log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why +

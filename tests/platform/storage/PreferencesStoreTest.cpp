@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <random>
 #include <string>
@@ -109,6 +111,54 @@ TEST_F(PreferencesStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty)
     }
     EXPECT_EQ(asideFiles, 1);
     EXPECT_EQ(Open()->GetInt("K"), 5);
+}
+
+// Another program's database where the store should be is not written to:
+// it is moved aside as it was and the store starts anew. A store written
+// before stores were marked as the game's is still taken as its own.
+TEST_F(PreferencesStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const auto before = std::filesystem::file_size(file);
+
+    auto store = Open();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("notes"), std::string::npos) << errors[0].message;
+    store->SetInt("K", 5);
+    EXPECT_TRUE(store->Commit());
+    std::filesystem::path aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.foreign-") &&
+            entry.path().extension() != ".sqlite3-wal") {
+            aside = entry.path();
+        }
+    }
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(std::filesystem::file_size(aside), before) << "moved as it was";
+    ASSERT_EQ(sqlite3_open(aside.c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(other, "SELECT text FROM notes", -1, &read, nullptr);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)), "mine");
+    sqlite3_finalize(read);
+    sqlite3_close(other);
+    store.reset();
+    errors.clear();
+
+    // A store of the old kind: the table of the store and no mark.
+    std::filesystem::remove(file);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                 "INSERT INTO prefs VALUES('TALK_DATA', 0, 7)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->GetInt("TALK_DATA"), 7);
+    EXPECT_TRUE(errors.empty());
 }
 
 // A child process commits frames of many keys until it is killed; after every
