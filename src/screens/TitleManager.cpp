@@ -184,11 +184,15 @@ void TitleManager::DebugButton() {
     engine::ShowIfPresent(debugButtons, true);
 }
 
-void TitleManager::MoveDebugTarget(int chapterStep, int sectionStep) {
+void TitleManager::MoveDebugTarget(int chapterStep, int sectionStep, int lineStep) {
     debugChapter = std::clamp(debugChapter + chapterStep, 0, kLastChapter);
     debugSection = std::max(debugSection + sectionStep, 0);
+    debugLine = std::max(debugLine + lineStep, 1);
     if (chapterStep != 0) {
         debugSection = 0;
+    }
+    if (chapterStep != 0 || sectionStep != 0) {
+        debugLine = 1;
     }
     ShowDebugTarget();
 }
@@ -202,16 +206,17 @@ void TitleManager::ShowDebugTarget() {
             .resources.Find(StoryResourceName(debugChapter, debugSection), {".csv", ".txt"})
             .has_value();
     debugTarget->SetText("第" + std::to_string(debugChapter) + "章　セクション" +
-                         std::to_string(debugSection) + (exists ? "" : "（台本なし）"));
+                         std::to_string(debugSection) + "　" + std::to_string(debugLine) + "行目" +
+                         (exists ? "" : "（台本なし）"));
 }
 
 void TitleManager::StartAtDebugTarget() {
     engine::PreferencesStore& prefs = GetServices().prefs;
     GetServices().log.Info("デバッグ開始: 第" + std::to_string(debugChapter) + "章 セクション" +
-                           std::to_string(debugSection));
+                           std::to_string(debugSection) + " " + std::to_string(debugLine) + "行目");
     prefs.SetInt(Define::chapterData, debugChapter);
     prefs.SetInt(Define::sectionData, debugSection);
-    prefs.SetInt(Define::talkData, 0);
+    prefs.SetInt(Define::talkData, debugLine - 1);
     StartTask(StartGame());
 }
 

@@ -53,6 +53,7 @@ public:
     engine::Label* debugTarget = nullptr;
     int debugChapter = 0;
     int debugSection = 0;
+    int debugLine = 1;  // counted from 1, as the scripts count lines
 
     void OnSceneStart() override;
     void Tick(float deltaSeconds) override;
@@ -68,7 +69,7 @@ public:
     void ResetData();
     void ShowSecondChapterNotice(bool show);
     void DebugButton();
-    void MoveDebugTarget(int chapterStep, int sectionStep);
+    void MoveDebugTarget(int chapterStep, int sectionStep, int lineStep = 0);
     void StartAtDebugTarget();
 
 private:

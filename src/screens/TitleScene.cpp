@@ -143,14 +143,19 @@ void BuildDebugPanel(engine::Widget& root, TitleManager& title) {
         float y;
         int chapterStep;
         int sectionStep;
-    } steps[] = {{"debugChapterDown", "章 −", -300, 240, -1, 0},
-                 {"debugChapterUp", "章 ＋", -100, 240, 1, 0},
-                 {"debugSectionDown", "セクション −", 100, 240, 0, -1},
-                 {"debugSectionUp", "セクション ＋", 320, 240, 0, 1}};
+        int lineStep;
+    } steps[] = {{"debugChapterDown", "章 −", -330, 240, -1, 0, 0},
+                 {"debugChapterUp", "章 ＋", -110, 240, 1, 0, 0},
+                 {"debugSectionDown", "セクション −", 110, 240, 0, -1, 0},
+                 {"debugSectionUp", "セクション ＋", 330, 240, 0, 1, 0},
+                 {"debugLineDown10", "行 −10", -330, 350, 0, 0, -10},
+                 {"debugLineDown", "行 −1", -110, 350, 0, 0, -1},
+                 {"debugLineUp", "行 ＋1", 110, 350, 0, 0, 1},
+                 {"debugLineUp10", "行 ＋10", 330, 350, 0, 0, 10}};
     for (const auto& step : steps) {
         ui::AddButton(box, step.name, step.caption, Anchor::Top, step.x, step.y, 200, 90)
-            .SetOnClick([&title, c = step.chapterStep, s = step.sectionStep] {
-                title.MoveDebugTarget(c, s);
+            .SetOnClick([&title, c = step.chapterStep, s = step.sectionStep, l = step.lineStep] {
+                title.MoveDebugTarget(c, s, l);
             });
     }
     ui::AddButton(box, "debugStartButton", "ここから始める", Anchor::Bottom, -200, -40, 360, 96)

@@ -175,9 +175,12 @@ TEST(Title, TheHiddenControlOpensTheDebugPanelAfterItsThreshold) {
     EXPECT_TRUE(title.debugButtons->IsShown());
     title.MoveDebugTarget(1, 0);
     title.MoveDebugTarget(0, 3);
+    title.MoveDebugTarget(0, 0, 10);
+    title.MoveDebugTarget(0, 0, -1);
     title.StartAtDebugTarget();
     EXPECT_EQ(harness.Prefs().GetInt("CHAPTER_DATA", -1), 1);
     EXPECT_EQ(harness.Prefs().GetInt("SECTION_DATA", -1), 3);
+    EXPECT_EQ(harness.Prefs().GetInt("TALK_DATA", -1), 9) << "line 10, position 9";
 }
 
 TEST(Title, ALoadFromTheTitleStartsTheGameAtTheSavedLine) {
