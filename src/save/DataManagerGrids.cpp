@@ -1,7 +1,6 @@
 // The save and load grids, the slot clicks and the two popups.
 #include <string>
 
-#include "platform/capture/PngFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/render/Texture.h"
@@ -76,7 +75,7 @@ void DataManager::InitLoadButtons() {
     const engine::PreferencesStore& prefs = GetServices().prefs;
     for (int n = 0; n < kAllSlots; ++n) {
         if (usingSaveNum[static_cast<std::size_t>(n)] != 0 && sc != nullptr) {
-            ShowSlotPicture(n, engine::ReadPng(sc->PicturePath(n), GetServices().log));
+            ShowSlotPicture(n, sc->ReadPicture(n));
         }
         const std::string key = SlotKey(Define::saveData, n);
         ShowSlotLabel(n, prefs.HasKey(key) ? prefs.GetString(key) : std::string(kNoData));

@@ -6,11 +6,17 @@
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+#include "platform/render/Texture.h"
 
 namespace yonkai {
 
 std::filesystem::path ScreenShot::PicturePath(int num) const {
     return GetServices().dataDir / ("cap_" + std::to_string(num) + ".png");
+}
+
+std::shared_ptr<engine::Texture> ScreenShot::ReadPicture(int num) const {
+    constexpr engine::PictureBounds kScreenSides{16, 8192};
+    return engine::ReadPng(PicturePath(num), GetServices().log, kScreenSides);
 }
 
 std::optional<engine::RgbImage> ScreenShot::SaveScreen(int num) {

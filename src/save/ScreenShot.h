@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/capture/RgbImage.h"
 #include "platform/core/Component.h"
 
 namespace engine {
+class Texture;
 class Widget;
 }
 
@@ -27,6 +29,12 @@ public:
 
     // The slot's picture file in the data folder, "cap_<n>.png".
     std::filesystem::path PicturePath(int num) const;
+
+    // The slot's picture for its button; null, with one error line, when it
+    // is missing, damaged, or of a size no screen gives (a 1 x 1 dot, or a
+    // header claiming more pixels than any display has), so the slot keeps
+    // its plain look and memory stays bounded.
+    std::shared_ptr<engine::Texture> ReadPicture(int num) const;
 };
 
 }  // namespace yonkai

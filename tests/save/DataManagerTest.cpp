@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 #include "map/MapScene.h"
+#include "platform/capture/PngFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -191,6 +195,60 @@ TEST(DataManager, AUsedSlotWhosePictureIsGoneStillShowsItsLabelOnAFullGrid) {
     EXPECT_FALSE(data.loadImage[5]->IsShown());
     EXPECT_NE(data.loadText[5]->Text(), "NO DATA");
     EXPECT_EQ(first.Harness().ErrorCount(), 1u) << "one line for the missing picture";
+}
+
+// A PNG signature and header chunk claiming `side` x `side` pixels, and
+// nothing after: decoding it would first ask for side * side * 4 bytes.
+std::string HeaderClaiming(std::uint32_t side) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>((side >> shift) & 0xFF);
+        }
+    }
+    return bytes + std::string("\x08\x02\0\0\0\0\0\0\0", 9);
+}
+
+TEST(DataManager, ASlotPictureThatNoScreenCouldGiveLeavesThePlainSlotWithOneErrorLine) {
+    MapScene first({.script = FiveLines()});
+    first.Scene().FinishTyping();
+    SaveThroughTheGrid(first, 5);
+    const std::filesystem::path picture = first.Harness().DataDir() / "cap_5.png";
+    std::string good;
+    {
+        std::ifstream in(picture, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    engine::Log quiet;
+    ASSERT_TRUE(engine::WritePng(engine::RgbImage(1, 1), first.Harness().DataDir() / "dot.png",
+                                 quiet));
+    std::string dot;
+    {
+        std::ifstream in(first.Harness().DataDir() / "dot.png", std::ios::binary);
+        dot.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // none: the slot's own picture stays
+        bool shown;
+    } cases[] = {
+        {"the picture the save took", std::nullopt, true},
+        {"cut in half", good.substr(0, good.size() / 2), false},
+        {"not a PNG", "GIF89a and then some", false},
+        {"one pixel", dot, false},
+        {"20000 x 20000", HeaderClaiming(20000), false},
+        {"4 billion wide", HeaderClaiming(0xFFFFFFFFu), false},
+    };
+    for (const auto& c : cases) {
+        if (c.bytes) {
+            std::ofstream(picture, std::ios::binary | std::ios::trunc) << *c.bytes;
+        }
+        const std::size_t errorsBefore = first.Harness().ErrorCount();
+        auto& data = first.Harness().Enter<yonkai::DataManager>("Game");
+        EXPECT_EQ(data.loadImage[5]->IsShown(), c.shown) << c.what;
+        EXPECT_NE(data.loadText[5]->Text(), "NO DATA") << c.what;
+        EXPECT_EQ(first.Harness().ErrorCount() - errorsBefore, c.shown ? 0u : 1u) << c.what;
+    }
 }
 
 TEST(DataManager, F5SavesToTheQuickSlotWhichTheGridsShowAndF9LoadsIt) {

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "platform/capture/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
@@ -103,12 +107,55 @@ bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log
     return true;
 }
 
-std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log) {
+namespace {
+
+// The width and height from a PNG's header: the signature, then the IHDR
+// chunk, whose first eight bytes are the two sides, big-endian.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(SDL_RWops* in) {
+    std::array<std::uint8_t, 24> header{};
+    if (SDL_RWread(in, header.data(), 1, header.size()) != header.size()) {
+        return std::nullopt;
+    }
+    constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(kSignature.begin(), kSignature.end(), header.begin()) ||
+        std::string_view(reinterpret_cast<const char*>(header.data() + 12), 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&header](std::size_t at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+bool Within(std::uint32_t side, PictureBounds bounds) {
+    return side >= static_cast<std::uint32_t>(bounds.minSide) &&
+           side <= static_cast<std::uint32_t>(bounds.maxSide);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log,
+                                 PictureBounds bounds) {
     SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
     if (in == nullptr) {
         log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
         return nullptr;
     }
+    const auto size = PngHeaderSize(in);
+    if (!size) {
+        SDL_RWclose(in);
+        log.Error("画像を読み込めません: " + path.string() + " (PNG ではありません)");
+        return nullptr;
+    }
+    if (!Within(size->first, bounds) || !Within(size->second, bounds)) {
+        SDL_RWclose(in);
+        log.Error("画像を読み込めません: " + path.string() + " (大きさ " +
+                  std::to_string(size->first) + "x" + std::to_string(size->second) +
+                  " は受け付けません)");
+        return nullptr;
+    }
+    SDL_RWseek(in, 0, RW_SEEK_SET);
     SDL_Surface* decoded = IMG_LoadPNG_RW(in);
     SDL_RWclose(in);
     if (decoded == nullptr) {

@@ -27,8 +27,17 @@ bool WritePng(const RgbImage& image, const std::filesystem::path& path, Log& log
 // it cannot.
 bool WritePngToTemporaryFile(const RgbImage& image, const std::filesystem::path& path, Log& log);
 
+// The sizes of picture a reader accepts, each side in [minSide, maxSide].
+struct PictureBounds {
+    int minSide = 1;
+    int maxSide = 8192;
+};
+
 // Decodes a PNG file into a texture for a raw image; null, with one error
-// line, when the file is missing or is not a whole PNG.
-std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log);
+// line, when the file is missing, is not a whole PNG, or its header gives a
+// size outside `bounds`. The size is checked before anything is decoded, so
+// a hostile header cannot make the game allocate its pixels.
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log,
+                                 PictureBounds bounds = {});
 
 }  // namespace engine
