@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -65,19 +66,48 @@ bool IsForeign(sqlite3* db, std::string& why) {
     return true;
 }
 
-enum class OpenFailure { None, Damaged, Foreign };
+enum class OpenFailure { None, Damaged, Foreign, Unwritable };
+
+int ApplicationId(sqlite3* db) {
+    Statement read(db, "PRAGMA application_id");
+    return read && sqlite3_step(read.stmt) == SQLITE_ROW ? sqlite3_column_int(read.stmt, 0) : 0;
+}
+
+// Why the last step on `db` failed, as the recovery sees it: the file's own
+// fault (moved aside), or the place's (locked by another process, a folder
+// that cannot be written, a full disk), which moving the file would not mend
+// and after which the player's saves must stay where they are.
+OpenFailure Classify(sqlite3* db) {
+    switch (db != nullptr ? sqlite3_errcode(db) & 0xFF : SQLITE_NOMEM) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+            return OpenFailure::Unwritable;
+        default:
+            return OpenFailure::Damaged;
+    }
+}
 
 // Opens the file and checks that it is a sound store of ours. On failure
-// returns null, says why in `why` and whether the file is damaged or
-// another program's.
+// returns null, says why in `why` and what kind of failure it is. Writes
+// nothing to a store that is already set up, so that opening it while
+// another process holds its write lock succeeds.
 sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why, OpenFailure& failure) {
-    failure = OpenFailure::Damaged;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    const auto fail = [&](OpenFailure kind) {
         why = Describe(db);
+        failure = kind;
         sqlite3_close(db);
         return nullptr;
+    };
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        return fail(Classify(db));
     }
     sqlite3_busy_timeout(db, 2000);
     if (IsForeign(db, why)) {
@@ -85,22 +115,32 @@ sqlite3* OpenChecked(const std::filesystem::path& path, std::string& why, OpenFa
         sqlite3_close(db);
         return nullptr;
     }
-    bool healthy = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL");
-    if (healthy) {
-        Statement check(db, "PRAGMA quick_check");
-        healthy = check && sqlite3_step(check.stmt) == SQLITE_ROW &&
-                  std::string_view(
-                      reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
+    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
+        return fail(Classify(db));
     }
-    healthy = healthy &&
-              Exec(db,
-                   "CREATE TABLE IF NOT EXISTS prefs("
-                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-              Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
-    if (!healthy) {
-        why = Describe(db);
-        sqlite3_close(db);
-        return nullptr;
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check) {
+            return fail(Classify(db));
+        }
+        const int rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) {
+            return fail(Classify(db));
+        }
+        if (std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) !=
+            "ok") {
+            why = "integrity check failed";
+            failure = OpenFailure::Damaged;
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+    if (ApplicationId(db) != kApplicationId &&
+        (!Exec(db,
+               "CREATE TABLE IF NOT EXISTS prefs("
+               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
+         !Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()))) {
+        return fail(Classify(db));
     }
     failure = OpenFailure::None;
     return db;
@@ -117,8 +157,10 @@ std::string TimeStampForFileName() {
 
 // Moves the database and its journal files out of the way, keeping them for
 // whoever wants to look at what went wrong (or, for another program's
-// database, its owner). Returns the new name.
-std::filesystem::path MoveAside(const std::filesystem::path& path, const std::string& what) {
+// database, its owner). Returns the new name; nothing when the database
+// itself could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               const std::string& what) {
     std::filesystem::path aside = path;
     aside += "." + what + "-" + TimeStampForFileName();
     for (int n = 2; std::filesystem::exists(aside); ++n) {
@@ -133,6 +175,9 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, const std::st
         to += suffix;
         if (std::filesystem::exists(from, error)) {
             std::filesystem::rename(from, to, error);
+            if (error && from == path) {
+                return std::nullopt;
+            }
         }
     }
     return aside;
@@ -167,20 +212,51 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
                 return store;
             }
             why = Describe(db);
+            failure = Classify(db);
+        }
+        if (failure == OpenFailure::Unwritable) {
+            log.Error("設定データベースに書き込めません。今回の変更は保存されません: " +
+                      path.string() + " (" + why + ")");
+            return ReadOnlyCopy(path, log);
         }
         if (attempt == 0) {
             const bool foreign = failure == OpenFailure::Foreign;
-            const std::filesystem::path aside = MoveAside(path, foreign ? "foreign" : "damaged");
+            const std::optional<std::filesystem::path> aside =
+                MoveAside(path, foreign ? "foreign" : "damaged");
+            if (!aside) {
+                log.Error("設定データベースを退避できません。今回の変更は保存されません: " +
+                          path.string() + " (" + why + ")");
+                return InMemory(log);
+            }
             log.Error(std::string(foreign
                                       ? "設定データベースの場所にあった他のプログラムのファイルを"
                                         "そのまま退避しました: "
                                       : "設定データベースを開けないため退避しました: ") +
-                      path.string() + " -> " + aside.filename().string() + " (" + why + ")");
+                      path.string() + " -> " + aside->filename().string() + " (" + why + ")");
         }
     }
     log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why +
               ")");
     return InMemory(log);
+}
+
+// What the file holds, read without writing a byte, in a store that lives in
+// memory: the player still sees their saves and settings this session.
+std::unique_ptr<PreferencesStore> PreferencesStore::ReadOnlyCopy(const std::filesystem::path& path,
+                                                                 Log& log) {
+    sqlite3* db = nullptr;
+    const bool opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (opened) {
+        sqlite3_busy_timeout(db, 2000);
+    }
+    std::unique_ptr<PreferencesStore> store(new PreferencesStore(opened ? db : nullptr, log));
+    if (opened && !store->LoadAll()) {
+        store->values.clear();
+    }
+    sqlite3_close(db);
+    store->db = nullptr;
+    return store;
 }
 
 bool PreferencesStore::LoadAll() {

@@ -25,9 +25,12 @@ class Log;
 //   written with another type, gives the caller's default.
 // - DeleteAll() removes every key, in memory at once and on disk at the next
 //   commit (together with any keys set after it in the same frame).
-// - A database that cannot be opened or is damaged is moved aside under a
-//   name with a time stamp, one error line is written, and the store starts
-//   empty; the game never fails to start because of it.
+// - A database that is damaged, or another program's, is moved aside under
+//   a name with a time stamp, one error line is written, and the store
+//   starts empty; the game never fails to start because of it.
+// - A sound database that cannot be written (locked by another process, a
+//   read-only or missing folder, a full disk) is never moved: one error line
+//   says so, and the store holds what the file holds, in memory only.
 // - A commit that fails writes one error line and keeps the changes pending,
 //   so the next commit tries again.
 class PreferencesStore {
@@ -78,6 +81,8 @@ private:
     using Map = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 
     PreferencesStore(sqlite3* db, Log& log);
+    static std::unique_ptr<PreferencesStore> ReadOnlyCopy(const std::filesystem::path& path,
+                                                          Log& log);
     bool LoadAll();
     bool WritePending();
     void Set(std::string_view key, Value value);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -159,6 +161,104 @@ TEST_F(PreferencesStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
     sqlite3_close(other);
     EXPECT_EQ(Open()->GetInt("TALK_DATA"), 7);
     EXPECT_TRUE(errors.empty());
+}
+
+// Troubles of the place rather than of the file: moving the file would not
+// mend them, and it holds the player's saves, so it stays where it is. The
+// game still starts, says once what is wrong, shows what the file holds when
+// it can be read, and once the trouble is gone the saves are all there.
+TEST_F(PreferencesStoreTest, AStoreThatCannotBeWrittenIsNeverMovedAndItsSavesOutliveTheTrouble) {
+    sqlite3* holder = nullptr;
+    rlimit fileSize{};
+    struct Trouble {
+        const char* what;
+        std::filesystem::path path;
+        std::function<void()> begin;
+        std::function<void()> end;
+        bool savesReadable;  // while the trouble lasts
+    };
+    const Trouble troubles[] = {
+        {"written by another process", file,
+         [&] {
+             ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('X',0,1)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         [&] {
+             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(holder);
+         },
+         true},
+        {"held exclusively by another process", file,
+         [&] {
+             ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder,
+                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                    "INSERT INTO prefs VALUES('X',0,1)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         [&] {
+             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(holder);
+         },
+         false},
+        {"a full disk", file,
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             getrlimit(RLIMIT_FSIZE, &fileSize);
+             rlimit full = fileSize;
+             full.rlim_cur = 64 * 1024;  // room for what is there, not for a big save
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &fileSize);
+             signal(SIGXFSZ, SIG_DFL);
+         },
+         true},
+        {"a folder that cannot be made", dir / "a-file" / "prefs.sqlite3",
+         [&] { std::ofstream(dir / "a-file") << "in the way"; },
+         [&] { std::filesystem::remove(dir / "a-file"); }, false},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.what);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        if (trouble.path == file) {
+            auto first = Open();
+            first->SetInt("TALK_DATA", 7);
+            first->SetString("SAVE_DATA0", "the player's save");
+            ASSERT_TRUE(first->Commit());
+        }
+        errors.clear();
+
+        trouble.begin();
+        {
+            auto store = PreferencesStore::Open(trouble.path, log);
+            if (trouble.savesReadable) {
+                EXPECT_EQ(store->GetInt("TALK_DATA"), 7);
+                EXPECT_EQ(store->GetString("SAVE_DATA0"), "the player's save");
+            }
+            store->SetString("SAVE_DATA1", std::string(100000, 's'));
+            store->Commit();
+            EXPECT_GE(errors.size(), 1u) << "the trouble is said";
+            EXPECT_LE(errors.size(), 2u) << "once at the open and once at a failed commit, at most";
+        }
+        trouble.end();
+
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
+                << entry.path();
+        }
+        if (trouble.path == file) {
+            errors.clear();
+            auto after = Open();
+            EXPECT_EQ(after->GetInt("TALK_DATA"), 7);
+            EXPECT_EQ(after->GetString("SAVE_DATA0"), "the player's save");
+            EXPECT_TRUE(errors.empty());
+        }
+    }
 }
 
 // A child process commits frames of many keys until it is killed; after every
