@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/storage/PreferencesStore.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -180,6 +182,19 @@ void BuildSecondChapterNotice(engine::Widget& root, TitleManager& title) {
 }
 
 // In front of everything: the fade into the game, which takes every tap.
+// The player hears from the title when the store could not be used as it
+// should: the log says why, the window says what it means for their saves.
+void BuildStoreNotice(engine::Widget& root, const engine::PreferencesStore& prefs) {
+    auto& notice = root.Add<engine::Label>("storeNotice");
+    notice.SetRect(Anchor::TopRight, -40, 30, 1100, 60);
+    notice.SetFontSize(30);
+    notice.SetColor(kSubtitle);
+    notice.SetShadow(true);
+    notice.SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
+    notice.SetText(prefs.Notice());
+    notice.SetShown(!prefs.Notice().empty());
+}
+
 void BuildTitleFade(engine::Widget& root, TitleManager& title) {
     auto& panel = root.Add<engine::Panel>("TapDisablePanel");
     panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
@@ -233,6 +248,7 @@ void BuildTitleScene(engine::Scene& scene) {
                          [&services = scene.GetServices()] { services.scenes.Quit(); }, {});
     BuildSecondChapterNotice(root, title);
     BuildDebugPanel(root, title);
+    BuildStoreNotice(root, scene.GetServices().prefs);
     BuildTitleFade(root, title);
 }
 

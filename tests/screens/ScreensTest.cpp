@@ -10,6 +10,9 @@
 #include "screens/TitleManager.h"
 #include "story/StoryManager.h"
 #include "support/SceneHarness.h"
+#include "support/TempDir.h"
+
+#include <fstream>
 
 namespace {
 
@@ -203,6 +206,40 @@ TEST(Title, ALoadFromTheTitleStartsTheGameAtTheSavedLine) {
     EXPECT_EQ(harness.CurrentScene().FindComponent<yonkai::StoryManager>()->nowTalkNum, 2);
     EXPECT_EQ(harness.Prefs().GetInt("FLAGFLAG20", 0), 1) << "the slot's flags came back";
     EXPECT_EQ(harness.Prefs().GetInt("GAME_IN_PROGRESS", 0), 1);
+}
+
+TEST(Title, AStoreThatIsNotAsItShouldBeIsToldInTheWindow) {
+    const struct {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> place;
+        const char* told;  // empty: nothing to tell
+    } cases[] = {
+        {"a sound store", [](const auto& dir) { return dir / "data"; }, ""},
+        {"a damaged store",
+         [](const auto& dir) {
+             std::filesystem::create_directories(dir / "data");
+             std::ofstream(dir / "data" / "prefs.sqlite3") << std::string(8192, 'x');
+             return dir / "data";
+         },
+         "壊れていた"},
+        {"a folder that cannot be made",
+         [](const auto& dir) {
+             std::ofstream(dir / "in-the-way") << "a file";
+             return dir / "in-the-way" / "data";
+         },
+         "保存されません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        SceneHarness::Options options;
+        options.dataDir = c.place(dir.Path());
+        SceneHarness harness(Registry(), "Title", options);
+        const auto* notice = dynamic_cast<engine::Label*>(harness.Find("storeNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->IsShown(), *c.told != '\0');
+        EXPECT_NE(notice->Text().find(c.told), std::string::npos) << notice->Text();
+    }
 }
 
 TEST(Blink, EnabledAgainWhileFadingOutItStartsDarkAndBrightensFromTheNextTick) {

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kNotKeptNotice =
+    "セーブデータを書き込めません。この回の進み具合は保存されません。";
+
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 // Closes the statement however the scope is left.
@@ -204,11 +207,13 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     std::filesystem::create_directories(path.parent_path(), error);
 
     std::string why;
+    std::string movedAsideNotice;
     for (int attempt = 0; attempt < 2; ++attempt) {
         OpenFailure failure = OpenFailure::None;
         if (sqlite3* db = OpenChecked(path, why, failure)) {
             std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, log));
             if (store->LoadAll()) {
+                store->notice = movedAsideNotice;
                 return store;
             }
             why = Describe(db);
@@ -217,7 +222,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
         if (failure == OpenFailure::Unwritable) {
             log.Error("設定データベースに書き込めません。今回の変更は保存されません: " +
                       path.string() + " (" + why + ")");
-            return ReadOnlyCopy(path, log);
+            auto copy = ReadOnlyCopy(path, log);
+            copy->notice = kNotKeptNotice;
+            return copy;
         }
         if (attempt == 0) {
             const bool foreign = failure == OpenFailure::Foreign;
@@ -226,18 +233,27 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
             if (!aside) {
                 log.Error("設定データベースを退避できません。今回の変更は保存されません: " +
                           path.string() + " (" + why + ")");
-                return InMemory(log);
+                auto memory = InMemory(log);
+                memory->notice = kNotKeptNotice;
+                return memory;
             }
             log.Error(std::string(foreign
                                       ? "設定データベースの場所にあった他のプログラムのファイルを"
                                         "そのまま退避しました: "
                                       : "設定データベースを開けないため退避しました: ") +
                       path.string() + " -> " + aside->filename().string() + " (" + why + ")");
+            movedAsideNotice = foreign
+                                   ? "セーブデータの場所に別のプログラムのファイルがあったため、"
+                                     "そのまま残して新しく始めました。"
+                                   : "セーブデータが壊れていたため、別の名前で残して"
+                                     "新しく始めました。";
         }
     }
     log.Error("設定データベースを作れません。設定は保存されません: " + path.string() + " (" + why +
               ")");
-    return InMemory(log);
+    auto memory = InMemory(log);
+    memory->notice = kNotKeptNotice;
+    return memory;
 }
 
 // What the file holds, read without writing a byte, in a store that lives in

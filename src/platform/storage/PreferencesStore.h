@@ -55,6 +55,11 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteAll();
 
+    // What the player should be told about the store in the window, in a
+    // sentence: that it was damaged and moved aside, or that nothing this
+    // session will be kept. Empty when all is well.
+    const std::string& Notice() const { return notice; }
+
     bool HasPendingChanges() const { return deleteAllPending || !pending.empty(); }
     // Writes the pending changes in one transaction; true when there was
     // nothing to do or the write succeeded.
@@ -94,6 +99,7 @@ private:
     std::unordered_set<std::string, StringHash, std::equal_to<>> pending;
     bool deleteAllPending = false;
     WriteWatcher watch;
+    std::string notice;
 };
 
 }  // namespace engine
