@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are installed.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|test|fuzz
 # As root, installs what is missing; otherwise prints the apt-get line and fails.
 set -euo pipefail
 
@@ -12,11 +12,13 @@ build_packages=(
     fonts-ipafont-gothic
 )
 test_packages=(libgtest-dev libgmock-dev)
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-build}" == "test" ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    fuzz) wanted+=("${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
