@@ -1,4 +1,5 @@
 // The save and load grids, the slot clicks and the two popups.
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -162,7 +163,7 @@ void DataManager::LoadButton() {
     const int n = selectingNum;
     if (isTitleScene) {
         engine::ShowIfPresent(loadPopup, false);
-        const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
+        const int line = std::max(prefs.GetInt(SlotKey(Define::talkData, n), 0), 0);
         prefs.SetInt(Define::chapterData, prefs.GetInt(SlotKey(Define::chapterData, n), 0));
         prefs.SetInt(Define::sectionData, prefs.GetInt(SlotKey(Define::sectionData, n), 0));
         prefs.SetInt(Define::talkData, line);
@@ -189,7 +190,8 @@ void DataManager::LoadSlotInGame(int n) {
     engine::PreferencesStore& prefs = services.prefs;
     const int chapter = prefs.GetInt(SlotKey(Define::chapterData, n), 0);
     const int section = prefs.GetInt(SlotKey(Define::sectionData, n), 0);
-    const int line = prefs.GetInt(SlotKey(Define::talkData, n), 0);
+    // A line below the first, from an edited or damaged store, is the first.
+    const int line = std::max(prefs.GetInt(SlotKey(Define::talkData, n), 0), 0);
     prefs.SetInt(Define::chapterData, chapter);
     prefs.SetInt(Define::sectionData, section);
     // The reload in place moves one line on before it shows anything.

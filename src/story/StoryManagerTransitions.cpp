@@ -11,6 +11,8 @@
 #include "story/AlphaSteps.h"
 #include "story/StoryLoader.h"
 #include "story/StoryManager.h"
+
+#include <algorithm>
 #include "system/SystemManager.h"
 
 namespace yonkai {
@@ -121,7 +123,11 @@ engine::FrameTask StoryManager::Reload() {
 
     log.Info("セクション番号" + std::to_string(nowSectionNum));
     LoadStory();
-    nowTalkNum = prefs.GetInt(Define::talkData, 0);
+    // The stored line is the one before the line to show, as the tap below
+    // moves on one; a line past the section's end (an edited or damaged
+    // store) shows its last line instead of nothing.
+    const int lastLine = static_cast<int>(storyDataList.size()) - 1;
+    nowTalkNum = std::clamp(prefs.GetInt(Define::talkData, 0), -1, std::max(lastLine - 1, -1));
     log.Info("nowTalkNum" + std::to_string(nowTalkNum));
 
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;

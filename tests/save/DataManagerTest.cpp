@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "map/MapScene.h"
@@ -220,8 +221,8 @@ TEST(DataManager, ASlotPictureThatNoScreenCouldGiveLeavesThePlainSlotWithOneErro
         good.assign(std::istreambuf_iterator<char>(in), {});
     }
     engine::Log quiet;
-    ASSERT_TRUE(engine::WritePng(engine::RgbImage(1, 1), first.Harness().DataDir() / "dot.png",
-                                 quiet));
+    ASSERT_TRUE(
+        engine::WritePng(engine::RgbImage(1, 1), first.Harness().DataDir() / "dot.png", quiet));
     std::string dot;
     {
         std::ifstream in(first.Harness().DataDir() / "dot.png", std::ios::binary);
@@ -248,6 +249,43 @@ TEST(DataManager, ASlotPictureThatNoScreenCouldGiveLeavesThePlainSlotWithOneErro
         EXPECT_EQ(data.loadImage[5]->IsShown(), c.shown) << c.what;
         EXPECT_NE(data.loadText[5]->Text(), "NO DATA") << c.what;
         EXPECT_EQ(first.Harness().ErrorCount() - errorsBefore, c.shown ? 0u : 1u) << c.what;
+    }
+}
+
+// A slot's line as read back from a store that was edited or damaged: the
+// load still lands on a line of the section, never past either end of it.
+TEST(DataManager, ASlotLineOutOfAnyRangeLoadsALineOfTheSection) {
+    MapScene scene({.script = FiveLines()});
+    scene.Scene().ReachLine(2);
+    SaveThroughTheGrid(scene, 4);
+    auto& prefs = scene.Harness().Prefs();
+    const std::string key = yonkai::SlotKey("TALK_DATA", 4);
+    const struct {
+        const char* what;
+        std::function<void()> store;
+        int line;  // where the story lands
+    } cases[] = {
+        {"the highest int", [&] { prefs.SetInt(key, std::numeric_limits<int>::max()); }, 4},
+        {"the lowest int", [&] { prefs.SetInt(key, std::numeric_limits<int>::min()); }, 0},
+        {"a negative line", [&] { prefs.SetInt(key, -5); }, 0},
+        {"a text", [&] { prefs.SetString(key, "three"); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store();
+        scene.System().ShowLoadPanel(true);
+        scene.Harness().RunFrames(1);
+        scene.Harness().Press("loadButton4");
+        scene.Harness().RunFrames(1);
+        scene.Harness().Press("yesButton");
+        EXPECT_TRUE(scene.Harness().RunUntil(
+            [&] {
+                return scene.Story().nowTalkNum == c.line && !scene.Scene().ShownText().empty();
+            },
+            600));
+        // A load landing where the last one did holds from its first frame:
+        // let its fade end before the next.
+        scene.Harness().RunFrames(400);
     }
 }
 
