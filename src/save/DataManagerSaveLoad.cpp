@@ -75,11 +75,7 @@ engine::FrameTask DataManager::Load() {
     if (fadeImage != nullptr) {
         fadeImage->SetShown(true);
     }
-    co_await StepAlpha(&color.a, kLoadFadeStep, [&] {
-        if (fadeImage != nullptr) {
-            fadeImage->SetColor(color);
-        }
-    });
+    co_await StepAlpha(&color.a, kLoadFadeStep, [&] { engine::TintIfPresent(fadeImage, color); });
     if (storyManager != nullptr) {
         storyManager->ReloadScene();
     }

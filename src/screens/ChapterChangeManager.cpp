@@ -25,12 +25,6 @@ struct CardText {
 };
 constexpr CardText kCards[] = {{1, "第１章", "Quorlith"}, {2, "第２章", "Brevanne"}};
 
-void Tint(engine::Image* image, const engine::Color& color) {
-    if (image != nullptr) {
-        image->SetColor(color);
-    }
-}
-
 }  // namespace
 
 void ChapterChangeManager::OnSceneStart() {
@@ -61,10 +55,10 @@ void ChapterChangeManager::Tick(float) {
 
 engine::FrameTask ChapterChangeManager::FadeIn() {
     engine::Color color = engine::Color::Black();
-    Tint(fadeImage, color);
+    engine::TintIfPresent(fadeImage, color);
     while (color.a > 0.0f) {
         color.a -= kFadeStep;
-        Tint(fadeImage, color);
+        engine::TintIfPresent(fadeImage, color);
         co_await engine::Seconds{kFadeStepSeconds};
     }
     if (ch >= kFirstChapterToCome) {
@@ -85,13 +79,13 @@ engine::FrameTask ChapterChangeManager::FadeIn() {
 engine::FrameTask ChapterChangeManager::GoNextScene() {
     GetServices().log.Info("チャプター読み込み");
     engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
-    Tint(fadeImage, color);
+    engine::TintIfPresent(fadeImage, color);
     if (fadeImage != nullptr) {
         fadeImage->SetShown(true);
     }
     while (color.a < 1.0f) {
         color.a += kFadeStep;
-        Tint(fadeImage, color);
+        engine::TintIfPresent(fadeImage, color);
         co_await engine::Seconds{kFadeStepSeconds};
     }
     if (loadObj != nullptr) {

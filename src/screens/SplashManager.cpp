@@ -45,17 +45,13 @@ engine::FrameTask SplashManager::Fade() {
     }
     while (color.a < 1.0f) {
         color.a += kLogoStep;
-        if (logoImage != nullptr) {
-            logoImage->SetColor(color);
-        }
+        engine::TintIfPresent(logoImage, color);
         co_await engine::NextFrame{};
     }
     while (color.a > kLogoFloor) {
         co_await engine::NextFrame{};
         color.a -= kLogoStep;
-        if (logoImage != nullptr) {
-            logoImage->SetColor(color);
-        }
+        engine::TintIfPresent(logoImage, color);
     }
     if (logoImage != nullptr) {
         logoImage->SetShown(false);

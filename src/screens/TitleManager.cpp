@@ -112,9 +112,7 @@ engine::FrameTask TitleManager::StartGame() {
     for (;;) {
         if (fade.a < 1.0f) {
             fade.a += kFadeStep;
-            if (image != nullptr) {
-                image->SetColor(fade);
-            }
+            engine::TintIfPresent(image, fade);
             co_await engine::NextFrame{};
             continue;
         }

@@ -23,12 +23,6 @@ constexpr float kFastStep = 0.02f;
 constexpr float kSlowStep = 0.01f;
 constexpr double kCaptionCharacterSeconds = 0.2;
 
-void Tint(engine::Image* image, const engine::Color& color) {
-    if (image != nullptr) {
-        image->SetColor(color);
-    }
-}
-
 // The closing caption of a chapter the table has none for.
 std::u16string DefaultCaption(int chapter) {
     std::u16string caption = u"第";
@@ -53,7 +47,7 @@ engine::FrameTask StoryManager::NextChapter() {
         nextChapterObj->SetColor(black);
         nextChapterObj->SetShown(true);
     }
-    co_await StepAlpha(&black.a, kSlowStep, [&] { Tint(nextChapterObj, black); });
+    co_await StepAlpha(&black.a, kSlowStep, [&] { engine::TintIfPresent(nextChapterObj, black); });
     co_await engine::Seconds{1.0};
 
     const std::u16string caption =
@@ -77,10 +71,10 @@ engine::FrameTask StoryManager::NextChapter() {
 engine::FrameTask StoryManager::ChangeSection() {
     canTap = false;
     engine::Color fade{0.0f, 0.0f, 0.0f, 0.0f};
-    Tint(FadeImage, fade);
+    engine::TintIfPresent(FadeImage, fade);
     engine::ShowIfPresent(FadeObject, true);
     engine::ShowIfPresent(FadeImage, true);
-    co_await StepAlpha(&fade.a, kFastStep, [&] { Tint(FadeImage, fade); });
+    co_await StepAlpha(&fade.a, kFastStep, [&] { engine::TintIfPresent(FadeImage, fade); });
 
     const int section = nowTalkData.jumpNum;
     const std::string script = StoryResourceName(nowChapterNum, section);
@@ -88,7 +82,7 @@ engine::FrameTask StoryManager::ChangeSection() {
         // No such section: come back out of the fade on the line we were on.
         GetServices().log.Error("セクション遷移先の台本がありません: " + script + " (会話番号 " +
                                 std::to_string(nowTalkNum) + " に留まります)");
-        co_await StepAlpha(&fade.a, -kFastStep, [&] { Tint(FadeImage, fade); });
+        co_await StepAlpha(&fade.a, -kFastStep, [&] { engine::TintIfPresent(FadeImage, fade); });
         engine::ShowIfPresent(FadeObject, false);
         canTap = true;
         co_return;
@@ -131,10 +125,12 @@ engine::FrameTask StoryManager::Reload() {
     log.Info("nowTalkNum" + std::to_string(nowTalkNum));
 
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
-    co_await StepAlpha(&fadeColor.a, kFastStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, kFastStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     ShowBackgroundAtOnce(nowTalkData.place);
     ClearStage();
-    co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, -kSlowStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     engine::ShowIfPresent(FadeObject, false);
     canTap = true;
     TapAction();
@@ -149,11 +145,13 @@ engine::FrameTask StoryManager::MovePlace() {
     state = State::MovePlace;
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
     engine::ShowIfPresent(FadeObject, true);
-    co_await StepAlpha(&fadeColor.a, kFastStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, kFastStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
     ClearStage();
-    co_await StepAlpha(&fadeColor.a, -kFastStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, -kFastStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     engine::ShowIfPresent(FadeObject, false);
     state = State::Idle;
     interruption = false;
@@ -180,7 +178,7 @@ engine::FrameTask StoryManager::HideFadeObject() {
     engine::Color fade = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;
     engine::ShowIfPresent(FadeObject, true);
     engine::ShowIfPresent(FadeImage, true);
-    co_await StepAlpha(&fade.a, -kSlowStep, [&] { Tint(FadeImage, fade); });
+    co_await StepAlpha(&fade.a, -kSlowStep, [&] { engine::TintIfPresent(FadeImage, fade); });
     engine::ShowIfPresent(FadeObject, false);
     co_await engine::NextFrame{};
     ActionCheck();
@@ -204,12 +202,14 @@ engine::FrameTask StoryManager::ReloadState(int jumpNum) {
     }
     canTap = false;
     engine::ShowIfPresent(FadeObject, true);
-    co_await StepAlpha(&fadeColor.a, kSlowStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, kSlowStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     nowPlace = nowTalkData.place;
     ShowBackgroundAtOnce(nowPlace);
     engine::ShowIfPresent(stillImage, false);
     ClearStage();
-    co_await StepAlpha(&fadeColor.a, -kSlowStep, [&] { Tint(FadeImage, fadeColor); });
+    co_await StepAlpha(&fadeColor.a, -kSlowStep,
+                       [&] { engine::TintIfPresent(FadeImage, fadeColor); });
     engine::ShowIfPresent(FadeObject, false);
     interruption = false;
     canTap = true;

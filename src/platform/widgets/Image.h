@@ -46,4 +46,11 @@ public:
     void SetTexture(std::shared_ptr<const Texture> texture) { SetPicture(std::move(texture)); }
 };
 
+// Colours an image a scene may lack (a fade overlay); without one, does nothing.
+inline void TintIfPresent(Image* image, Color color) {
+    if (image != nullptr) {
+        image->SetColor(color);
+    }
+}
+
 }  // namespace engine
