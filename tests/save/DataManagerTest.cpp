@@ -49,6 +49,16 @@ void SaveThroughTheGrid(MapScene& scene, int slot) {
     scene.Harness().RunFrames(1);
 }
 
+// Loads `slot` through its button and the question, as a player does; the
+// load itself runs in the frames after.
+void LoadThroughTheGrid(MapScene& scene, int slot) {
+    scene.System().ShowLoadPanel(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("loadButton" + std::to_string(slot));
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("yesButton");
+}
+
 TEST(DataManager, ASaveWritesItsKeysInTheirOrderAndMarksTheSlotOnlyTheFirstTime) {
     std::vector<std::string> written;  // outlives the scene, which writes as it ends
     MapScene scene({.script = FiveLines()});
@@ -110,11 +120,7 @@ TEST(DataManager, LoadingRestoresTheSavedFlagsAndLineButLeavesTheCounters) {
     prefs.SetInt("MAP9Libraly", 0);
     scene.Scene().ReachLine(4);
     scene.Story().MakeBackLog();
-    scene.System().ShowLoadPanel(true);
-    scene.Harness().RunFrames(1);
-    scene.Harness().Press("loadButton4");
-    scene.Harness().RunFrames(1);
-    scene.Harness().Press("yesButton");
+    LoadThroughTheGrid(scene, 4);
     scene.Harness().RunFrames(1);
     EXPECT_EQ(prefs.GetInt("TALK_DATA", -1), 1) << "one less: the reload moves on one line";
     scene.Harness().RunFrames(1);
@@ -136,11 +142,7 @@ TEST(DataManager, ASaveAtTheFirstLineLoadsAtTheFirstLine) {
     scene.Scene().FinishTyping();
     SaveThroughTheGrid(scene, 0);
     scene.Scene().ReachLine(3);
-    scene.System().ShowLoadPanel(true);
-    scene.Harness().RunFrames(1);
-    scene.Harness().Press("loadButton0");
-    scene.Harness().RunFrames(1);
-    scene.Harness().Press("yesButton");
+    LoadThroughTheGrid(scene, 0);
     scene.Harness().RunFrames(1);
     EXPECT_EQ(scene.Harness().Prefs().GetInt("TALK_DATA", 99), -1);
     scene.Harness().RunUntil([&] { return scene.Scene().ShownText() == u"一"; }, 600);
@@ -273,11 +275,7 @@ TEST(DataManager, ASlotLineOutOfAnyRangeLoadsALineOfTheSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.store();
-        scene.System().ShowLoadPanel(true);
-        scene.Harness().RunFrames(1);
-        scene.Harness().Press("loadButton4");
-        scene.Harness().RunFrames(1);
-        scene.Harness().Press("yesButton");
+        LoadThroughTheGrid(scene, 4);
         EXPECT_TRUE(scene.Harness().RunUntil(
             [&] {
                 return scene.Story().nowTalkNum == c.line && !scene.Scene().ShownText().empty();
