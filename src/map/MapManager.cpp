@@ -61,6 +61,9 @@ void ShowAt(const std::vector<engine::Widget*>& marks, int index, bool show) {
 
 void MapManager::OnSceneStart() {
     jumpSection.fill(0);
+    // A game loaded or resumed inside a room's section marks that room on
+    // the furthest map reached, as the game played through would.
+    nowMap = GetServices().prefs.GetInt(Define::NowMap, 0);
     StartTask(LoadMapData());
 }
 

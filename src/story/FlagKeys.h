@@ -20,6 +20,10 @@ inline std::string RoomCountKey() {
     return std::string(Define::flag) + "1";
 }
 
+// The room counter's flag holds once this many rooms were picked off the
+// first floor.
+inline constexpr int kRoomsForRoomCountFlag = 3;
+
 inline std::string OnceFlagKey() {
     return std::string(Define::flag) + "3";
 }

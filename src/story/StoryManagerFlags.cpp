@@ -18,8 +18,6 @@ namespace {
 // rather than from gained flags.
 constexpr std::u16string_view kRoomCountFlag = u"FLAG1";
 constexpr std::u16string_view kOnceFlag = u"FLAG3";
-// Rooms chosen on the map before "FLAG1" holds.
-constexpr int kRoomsForRoomCountFlag = 3;
 constexpr float kExploredFadeStep = 0.02f;
 
 }  // namespace

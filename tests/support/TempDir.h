@@ -1,24 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include "platform/storage/TempFolder.h"
 
 namespace testing_support {
 
-// A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-
-private:
-    std::filesystem::path path;
-};
+using TempDir = engine::TempFolder;
 
 }  // namespace testing_support

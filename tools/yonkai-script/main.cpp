@@ -4,23 +4,30 @@
 //   yonkai-script load FILE      the line records the loader makes, one JSON object per line
 //   yonkai-script lint PATH...   what is wrong in scripts and the map table (files or folders;
 //                                `assets` lints the whole game)
+//   yonkai-script explore [--assets DIR]
+//                                plays every path of the game (the shipped one by default)
+//                                and reports locks, error lines and lines never reached
 //
 // The loader's complaints go to standard error as FILE:LINE: message, the
 // lint's as FILE:LINE:COL: error|warning: message. Exit status 0, 1 when a
 // file could not be read, the loader complained or the lint found an
-// error, 2 on a wrong command line.
+// error, or the explorer found anything, 2 on a wrong command line.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ExploreReport.h"
+#include "Explorer.h"
 #include "Lint.h"
 #include "StoryJson.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/text/TextSystem.h"
 #include "platform/text/Utf.h"
 #include "story/CSVReader.h"
@@ -31,7 +38,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: yonkai-script parse FILE     print the CSV rows, one JSON array per line\n"
     "       yonkai-script load FILE      print the line records, one JSON object per line\n"
-    "       yonkai-script lint PATH...   report mistakes in scripts and the map table\n";
+    "       yonkai-script lint PATH...   report mistakes in scripts and the map table\n"
+    "       yonkai-script explore [--assets DIR]\n"
+    "                                    play every path and report what locks or fails\n";
 
 void Print(const nlohmann::ordered_json& value) {
     std::cout << value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -66,11 +75,41 @@ int RunLint(int argc, char** argv) {
     return errors > 0 ? 1 : 0;
 }
 
+int RunExplore(int argc, char** argv) {
+    std::optional<std::filesystem::path> assets;
+    if (argc == 4 && std::string_view(argv[2]) == "--assets") {
+        assets = argv[3];
+    } else if (argc != 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    std::error_code error;
+    const auto executable = std::filesystem::canonical("/proc/self/exe", error);
+    std::string lookedAt;
+    const auto found = engine::Resources::Locate(
+        assets, error ? std::filesystem::current_path() : executable.parent_path(), lookedAt);
+    if (!found) {
+        std::cerr << "yonkai-script: cannot find the game data; looked in: " << lookedAt << '\n';
+        return 1;
+    }
+    yonkai::explore::Options options;
+    options.assets = *found;
+    options.progress = [](std::size_t states, std::size_t pending) {
+        std::cerr << "explored " << states << " states, " << pending << " to go\n";
+    };
+    const yonkai::explore::Report report = yonkai::explore::Explore(options);
+    yonkai::explore::PrintReport(report, std::cout);
+    return report.Clean() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string_view(argv[1]) == "lint") {
         return RunLint(argc, argv);
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "explore") {
+        return RunExplore(argc, argv);
     }
     if (argc != 3 ||
         (std::string_view(argv[1]) != "parse" && std::string_view(argv[1]) != "load")) {
