@@ -1,5 +1,4 @@
 // The save and load grids, the slot clicks and the two popups.
-#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -11,18 +10,13 @@
 #include "platform/widgets/Label.h"
 #include "save/DataManager.h"
 #include "save/ScreenShot.h"
+#include "save/SlotPosition.h"
 #include "story/Define.h"
 #include "story/StoryManager.h"
 #include "system/SEManager.h"
 #include "system/SystemManager.h"
 
 namespace yonkai {
-
-namespace {
-
-constexpr std::string_view kNoData = "NO DATA";
-
-}  // namespace
 
 void DataManager::OnSceneStart() {
     const engine::PreferencesStore& prefs = GetServices().prefs;
@@ -78,8 +72,7 @@ void DataManager::InitLoadButtons() {
         if (usingSaveNum[static_cast<std::size_t>(n)] != 0 && sc != nullptr) {
             ShowSlotPicture(n, sc->ReadPicture(n));
         }
-        const std::string key = SlotKey(Define::saveData, n);
-        ShowSlotLabel(n, prefs.HasKey(key) ? prefs.GetString(key) : std::string(kNoData));
+        ShowSlotLabel(n, SlotGridText(prefs, n));
     }
 }
 
@@ -163,11 +156,11 @@ void DataManager::LoadButton() {
     const int n = selectingNum;
     if (isTitleScene) {
         engine::ShowIfPresent(loadPopup, false);
-        const int line = std::max(prefs.GetInt(SlotKey(Define::talkData, n), 0), 0);
-        prefs.SetInt(Define::chapterData, prefs.GetInt(SlotKey(Define::chapterData, n), 0));
-        prefs.SetInt(Define::sectionData, prefs.GetInt(SlotKey(Define::sectionData, n), 0));
-        prefs.SetInt(Define::talkData, line);
-        services.log.Info("test" + std::to_string(line));
+        const SlotPosition at = ReadSlotPosition(prefs, n);
+        prefs.SetInt(Define::chapterData, at.chapter);
+        prefs.SetInt(Define::sectionData, at.section);
+        prefs.SetInt(Define::talkData, at.line);
+        services.log.Info("test" + std::to_string(at.line));
         ReadGameData(n);
         services.prefs.SetInt(Define::gameInProgress, 1);
         if (titleLoadData) {
@@ -188,17 +181,14 @@ void DataManager::LoadButton() {
 void DataManager::LoadSlotInGame(int n) {
     engine::Services& services = GetServices();
     engine::PreferencesStore& prefs = services.prefs;
-    const int chapter = prefs.GetInt(SlotKey(Define::chapterData, n), 0);
-    const int section = prefs.GetInt(SlotKey(Define::sectionData, n), 0);
-    // A line below the first, from an edited or damaged store, is the first.
-    const int line = std::max(prefs.GetInt(SlotKey(Define::talkData, n), 0), 0);
-    prefs.SetInt(Define::chapterData, chapter);
-    prefs.SetInt(Define::sectionData, section);
+    const SlotPosition at = ReadSlotPosition(prefs, n);
+    prefs.SetInt(Define::chapterData, at.chapter);
+    prefs.SetInt(Define::sectionData, at.section);
     // The reload in place moves one line on before it shows anything.
-    prefs.SetInt(Define::talkData, line - 1);
-    loadingLine = line;
-    services.log.Info("Chapter" + std::to_string(chapter) + " Section" + std::to_string(section) +
-                      " talkNum" + std::to_string(line - 1));
+    prefs.SetInt(Define::talkData, at.line - 1);
+    loadingLine = at.line;
+    services.log.Info("Chapter" + std::to_string(at.chapter) + " Section" +
+                      std::to_string(at.section) + " talkNum" + std::to_string(at.line - 1));
     if (storyManager != nullptr) {
         storyManager->RemoveAllLog();
     }

@@ -18,6 +18,7 @@
 #include "screens/GameSceneMenu.h"
 #include "screens/GameSceneParts.h"
 #include "screens/GameSceneSlots.h"
+#include "screens/TextBoxSize.h"
 #include "screens/UiStyle.h"
 #include "story/ScriptReloader.h"
 #include "story/StoryManager.h"
@@ -36,10 +37,6 @@ using engine::Anchor;
 constexpr float kPortraitWidth = 800.0f;
 constexpr float kPortraitHeight = 960.0f;
 constexpr float kPortraitSpacing = 540.0f;
-
-constexpr float kTextBoxWidth = 1760.0f;
-constexpr float kTextBoxHeight = 290.0f;
-constexpr float kTextBoxMargin = 28.0f;
 
 void BuildStage(engine::Widget& root, StoryManager& story) {
     story.bgRenderer = &root.Add<engine::StageSprite>("bgRenderer");
@@ -62,12 +59,13 @@ void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& syst
     tapControl.SetOnClick([&story] { story.TapAction(); });
 
     auto& textBox = root.Add<engine::Panel>("textBox");
-    textBox.SetRect(Anchor::Bottom, 0, -kTextBoxMargin, kTextBoxWidth, kTextBoxHeight);
+    textBox.SetRect(Anchor::Bottom, 0, -ui::kTextBoxMargin, ui::kTextBoxWidth, ui::kTextBoxHeight);
     ui::StyleTextBox(textBox);
     textBox.SetCatchesPointer(false);  // taps on the text go to the tap control
 
     story.talkText = &textBox.Add<engine::Label>("talkText");
-    story.talkText->SetRect(Anchor::Fill, 64, 58, 64, 28);
+    story.talkText->SetRect(Anchor::Fill, ui::kTalkTextLeft, ui::kTalkTextTop, ui::kTalkTextRight,
+                            ui::kTalkTextBottom);
     ui::StyleBodyText(*story.talkText);
 
     auto& nameBox = textBox.Add<engine::Panel>("nameBox");

@@ -16,6 +16,14 @@ std::string StoryResourceName(int chapter, int section) {
     return "CSVdata/Chapter" + std::to_string(chapter) + " - Section" + std::to_string(section);
 }
 
+int OpeningPosition(int storedLine, int count) {
+    return std::clamp(storedLine, 0, std::max(count - 1, 0));
+}
+
+int PositionBeforeOpening(int storedLine, int count) {
+    return std::clamp(storedLine, -1, std::max(count - 2, -1));
+}
+
 StoryLoader::StoryLoader(const engine::Resources& resourceLoader,
                          const engine::PreferencesStore& store, engine::Log& debugLog,
                          const CSVReader& reader, StoryStage& storyStage, MusicPlayer& musicPlayer)
@@ -46,12 +54,11 @@ LoadedStory StoryLoader::LoadStory() const {
         log.Error(name + (script ? ": 行が一つもありません" : ": スクリプトが見つかりません") +
                   "。行の一覧は空です (TALK_DATA " + std::to_string(storedLine) + ")");
     } else {
-        loaded.nowTalkNum = std::max(storedLine, 0);
-        if (loaded.nowTalkNum >= count) {
+        loaded.nowTalkNum = OpeningPosition(storedLine, count);
+        if (storedLine >= count) {
             log.Error(name + ": TALK_DATA " + std::to_string(storedLine) + " は行数 " +
                       std::to_string(count) + " を超えています。最後の行 (位置 " +
                       std::to_string(count - 1) + ") を使います");
-            loaded.nowTalkNum = count - 1;
         }
         loaded.nowTalkData = loaded.storyDataList[static_cast<std::size_t>(loaded.nowTalkNum)];
         stage.ShowBackgroundAtOnce(loaded.nowTalkData.place);

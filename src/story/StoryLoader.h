@@ -28,6 +28,16 @@ struct LoadedStory {
 // The script resource of a chapter's section: "CSVdata/Chapter{c} - Section{s}".
 std::string StoryResourceName(int chapter, int section);
 
+// The position a section of `count` lines opens at for a stored line: a
+// negative one is the first, one at or past the end the last; 0 when the
+// section has no line.
+int OpeningPosition(int storedLine, int count);
+
+// Where a reload in place stands before the tap that shows its line, for a
+// stored line that is the one before it (as a load in the game stores it):
+// one before the position that the line after the stored one opens at.
+int PositionBeforeOpening(int storedLine, int count);
+
 // Loads the section that the stored progress names (CHAPTER_DATA,
 // SECTION_DATA, TALK_DATA) and sets the stage for it: labels emptied,
 // portraits hidden, the current line's background shown at once, the music

@@ -11,8 +11,6 @@
 #include "story/AlphaSteps.h"
 #include "story/StoryLoader.h"
 #include "story/StoryManager.h"
-
-#include <algorithm>
 #include "system/SystemManager.h"
 
 namespace yonkai {
@@ -120,8 +118,8 @@ engine::FrameTask StoryManager::Reload() {
     // The stored line is the one before the line to show, as the tap below
     // moves on one; a line past the section's end (an edited or damaged
     // store) shows its last line instead of nothing.
-    const int lastLine = static_cast<int>(storyDataList.size()) - 1;
-    nowTalkNum = std::clamp(prefs.GetInt(Define::talkData, 0), -1, std::max(lastLine - 1, -1));
+    nowTalkNum = PositionBeforeOpening(prefs.GetInt(Define::talkData, 0),
+                                       static_cast<int>(storyDataList.size()));
     log.Info("nowTalkNum" + std::to_string(nowTalkNum));
 
     fadeColor = FadeImage != nullptr ? FadeImage->GetColor() : fadeColor;

@@ -104,6 +104,21 @@ TEST(DataManager, TheLabelTellsTheTimeOnTheTwelveHourClockAndTheLineAsShown) {
     EXPECT_EQ(text->Text(), label) << "the load grid shows the new label at once";
 }
 
+// A label the store holds as another type than text (an edit, another
+// program) is no label: the slot shows what a slot without one shows.
+TEST(DataManager, ASlotLabelThatIsNoTextShowsNoData) {
+    MapScene scene({.script = FiveLines(), .prepareStore = [](engine::PreferencesStore& prefs) {
+                        prefs.SetInt("SAVE_DATA2", 7);
+                        prefs.SetFloat("SAVE_DATA6", 0.5f);
+                        prefs.SetString("SAVE_DATA9", "");
+                    }});
+    auto& data = Data(scene);
+    for (const auto& [slot, shown] : {std::pair{2, "NO DATA"}, {6, "NO DATA"}, {9, ""}}) {
+        EXPECT_EQ(data.loadText[slot]->Text(), shown) << "slot " << slot;
+        EXPECT_EQ(data.saveText[slot]->Text(), shown) << "slot " << slot;
+    }
+}
+
 TEST(DataManager, LoadingRestoresTheSavedFlagsAndLineButLeavesTheCounters) {
     MapScene scene({.script = FiveLines()});
     auto& prefs = scene.Harness().Prefs();

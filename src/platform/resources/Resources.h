@@ -14,8 +14,10 @@ class Log;
 // without its extension ("CSVdata/Chapter0 - Section2" is
 // assets/CSVdata/Chapter0 - Section2.csv). An absent resource gives nothing
 // and no log line, since the game asks for optional pictures and sounds all
-// the time. A name that would lead outside the assets folder (an absolute
-// path, a ".." part) is refused with one error line.
+// the time. A name that could lead outside the assets folder (an absolute
+// path, a "." or ".." part, a backslash, which another system takes for a
+// separator, or a NUL, at which the system would cut the name short) is
+// refused with one error line.
 class Resources {
 public:
     Resources(std::filesystem::path assetsRoot, Log& log);

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -275,34 +277,74 @@ std::unique_ptr<PreferencesStore> PreferencesStore::ReadOnlyCopy(const std::file
     return store;
 }
 
+namespace {
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    // The length, not the first NUL: a text may hold one.
+    return text != nullptr
+               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+               : std::string();
+}
+
+// A row's value as the type its kind names, or nothing when the value is not
+// one (another program or a hand edit wrote it): an int kind holding text, a
+// number past the type's range, a float that is not finite.
+std::optional<std::variant<int, float, std::string>> RowValue(sqlite3_stmt* stmt) {
+    const int type = sqlite3_column_type(stmt, 2);
+    switch (sqlite3_column_int(stmt, 1)) {
+        case kInt: {
+            const sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
+            if (type != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+                value > std::numeric_limits<int>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<int>(value);
+        }
+        case kFloat: {
+            const double value = sqlite3_column_double(stmt, 2);
+            if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) || !std::isfinite(value) ||
+                std::fabs(value) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<float>(value);
+        }
+        case kString:
+            if (type != SQLITE_TEXT) {
+                return std::nullopt;
+            }
+            return ColumnText(stmt, 2);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool PreferencesStore::LoadAll() {
     Statement select(db, "SELECT key, kind, value FROM prefs");
     if (!select) {
         return false;
     }
     int rc;
+    int unreadable = 0;
+    std::string firstUnreadable;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        if (keyText == nullptr) {
-            continue;
+        if (sqlite3_column_type(select.stmt, 0) != SQLITE_TEXT) {
+            continue;  // no key the game could ask for
         }
-        std::string key(keyText);
-        switch (sqlite3_column_int(select.stmt, 1)) {
-            case kInt:
-                values[key] = sqlite3_column_int(select.stmt, 2);
-                break;
-            case kFloat:
-                values[key] = static_cast<float>(sqlite3_column_double(select.stmt, 2));
-                break;
-            case kString: {
-                const auto* text =
-                    reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
-                values[key] = std::string(text != nullptr ? text : "");
-                break;
-            }
-            default:
-                break;  // a kind we do not know reads as absent
+        std::string key = ColumnText(select.stmt, 0);
+        if (auto value = RowValue(select.stmt)) {
+            values[std::move(key)] = std::move(*value);
+        } else if (unreadable++ == 0) {
+            firstUnreadable = std::move(key);
         }
+    }
+    if (unreadable > 0) {
+        // Read as absent, so each gives its default, as a key never written does.
+        log.Error("設定データベースの値 " + std::to_string(unreadable) +
+                  " 件は型か範囲が合わないため読みませんでした (最初のキー: \"" + firstUnreadable +
+                  "\")");
     }
     return rc == SQLITE_DONE;
 }

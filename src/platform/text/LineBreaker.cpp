@@ -2,6 +2,9 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -19,6 +22,17 @@ constexpr std::u32string_view kNoLineStart =
 
 // Characters no line may end with: opening brackets.
 constexpr std::u32string_view kNoLineEnd = U"「『（【〔〈《〘〖〝［｛‘“｢([{";
+
+// Characters the library stops the game on with an assertion failure,
+// though a script may hold them: U+FFFF, which it takes for the end of its
+// input, and the regional indicators that flags are written with, a class
+// its rules do not know. A noncharacter stands in for them, which breaks as
+// a letter does: the letters of a flag stay together, as the rule for them
+// says.
+bool LibraryFailsOn(char32_t c) {
+    return c == 0xFFFF || (c >= 0x1F1E6 && c <= 0x1F1FF);
+}
+constexpr char32_t kLetterLikeStandIn = 0xFFFE;
 
 bool Contains(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -44,8 +58,10 @@ std::vector<BreakAfter> FindLineBreaks(std::u32string_view text) {
     if (text.empty()) {
         return out;
     }
+    std::u32string safe(text);
+    std::replace_if(safe.begin(), safe.end(), LibraryFailsOn, kLetterLikeStandIn);
     std::vector<char> raw(text.size());
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "ja",
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(safe.data()), safe.size(), "ja",
                          raw.data());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (raw[i] == LINEBREAK_MUSTBREAK) {

@@ -17,9 +17,20 @@ struct Span {
     std::size_t end;
 };
 
+bool HasInk(const std::vector<RichChar>& text, std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+        if (!IsBlank(text[k].codePoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The greedy fill: a line takes characters until the next one would cross
 // the edge, then ends at its last opportunity, or, having none, before that
-// character.
+// character. Where that would leave a line of blanks alone (blanks that begin
+// a line and fill it), the blanks are dropped instead: they would show as an
+// empty line.
 std::vector<Span> WrapLines(const std::vector<RichChar>& text, const std::vector<float>& advances,
                             const std::vector<BreakAfter>& breaks, float width) {
     std::vector<Span> spans;
@@ -37,7 +48,9 @@ std::vector<Span> WrapLines(const std::vector<RichChar>& text, const std::vector
         }
         while (i > start && !IsBlank(text[i].codePoint) && lineWidth + advances[i] > width) {
             const std::size_t end = haveBreak ? lastBreak + 1 : i;
-            spans.push_back({start, end});
+            if (HasInk(text, start, end)) {
+                spans.push_back({start, end});
+            }
             start = end;
             haveBreak = false;
             lineWidth = 0.0f;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/core/Log.h"
 #include "support/SceneHarness.h"
 #include "support/TempDir.h"
@@ -27,16 +30,54 @@ TEST_F(ResourcesTest, TextResourcesAreFoundByNameWithoutExtension) {
 }
 
 TEST_F(ResourcesTest, NamesThatLeaveTheAssetsFolderAreRefusedWithOneErrorEach) {
-    const char* refused[] = {
-        "../CMakeLists", "CSVdata/../../secret", "/etc/passwd", "a/./b", "..", "",
-        "CSVdata\\..\\x"};
-    for (const char* name : refused) {
+    const std::string refused[] = {
+        "../CMakeLists",
+        "CSVdata/../../secret",
+        "/etc/passwd",
+        "a/./b",
+        "..",
+        "",
+        "CSVdata\\..\\x",
+        "..\\x",
+        "a\\..\\..\\b",
+        std::string("Text/Note\0", 10),
+        std::string("Text/Note\0/../../../x", 21),
+    };
+    for (const std::string& name : refused) {
         EXPECT_FALSE(resources.Text(name).has_value()) << name;
     }
     EXPECT_EQ(errors, static_cast<int>(std::size(refused)));
     EXPECT_TRUE(engine::Resources::IsSafeName("Images/Character/Tirel_Default_Normal"));
     EXPECT_TRUE(engine::Resources::IsSafeName("CSVdata/Chapter0 - Section2"));
     EXPECT_TRUE(engine::Resources::IsSafeName("a..b/c"));
+}
+
+// A file planted beside the assets folder is out of reach whichever way a
+// name points at it, for pictures, sounds and text alike; the same file is
+// found by a loader whose folder holds it.
+TEST(ResourcesPlanted, AFileBesideTheAssetsFolderIsNeverFound) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "assets/Images");
+    for (const char* extension : {".png", ".ogg", ".csv"}) {
+        std::ofstream(dir / (std::string("secret") + extension)) << "planted";
+    }
+    engine::Log log;
+    const engine::Resources resources(dir / "assets", log);
+    const std::string names[] = {
+        "../secret",
+        "Images/../../secret",
+        (dir / "secret").string(),
+        "..\\secret",
+        "Images\\..\\..\\secret",
+        "a\\..\\..\\secret",
+        std::string("secret\0", 7),
+        std::string("Images/\0/../../secret", 21),
+    };
+    for (const std::string& name : names) {
+        EXPECT_FALSE(resources.Find(name, {".png", ".ogg"}).has_value()) << name;
+        EXPECT_FALSE(resources.Text(name).has_value()) << name;
+    }
+    EXPECT_EQ(engine::Resources(dir.Path(), log).Text("secret"), "planted");
 }
 
 TEST(ResourcesLocate, TakesTheRequestedFolderOrSaysWhereItLooked) {

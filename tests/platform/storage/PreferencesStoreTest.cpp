@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -75,6 +77,66 @@ TEST_F(PreferencesStoreTest, CommittedValuesSurviveReopeningAndUncommittedOnesDo
     EXPECT_FLOAT_EQ(store->GetFloat("BGM_VOLUME", 1.0f), 0.25f);
     EXPECT_EQ(store->GetString("SAVE_DATA1"), "テキスト");
     EXPECT_FALSE(store->HasKey("UNCOMMITTED"));
+}
+
+// Rows of the store's table that another program or a hand edit wrote: a
+// value that is not of its row's kind, or does not fit it, reads as absent
+// (so as the caller's default, like a key never written), with one error
+// line for them all; a text keeps the bytes after a NUL, a key too.
+TEST_F(PreferencesStoreTest, StoredValuesOfTheWrongTypeOrRangeReadAsAbsent) {
+    Open().reset();  // the store's own empty table
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES"
+                           "('TALK_DATA1', 0, 12), ('TALK_DATA2', 0, 1099511627776),"
+                           "('TALK_DATA3', 0, -2147483648), ('TALK_DATA4', 0, 'three'),"
+                           "('TALK_DATA5', 0, 1.5), ('TALK_DATA6', 0, NULL),"
+                           "('BGM_VOLUME', 1, 0.25), ('SE_VOLUME', 1, 1),"
+                           "('AUTO_SPEED', 1, 1e300), ('TEXT_SPEED', 1, 'loud'),"
+                           "('TEXT_BOX_ALPHA', 1, NULL),"
+                           "('SAVE_DATA1', 2, 'a' || char(0) || 'b'), ('SAVE_DATA2', 2, 5),"
+                           "('SAVE_DATA3', 2, x'41'), ('SAVE_DATA4' || char(0) || 'x', 2, 'k'),"
+                           "('FLAG1', 7, 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    auto store = Open();
+    const struct {
+        std::string key;
+        std::optional<int> i;
+        std::optional<float> f;
+        std::optional<std::string> s;
+    } cases[] = {
+        {"TALK_DATA1", 12, {}, {}},
+        {"TALK_DATA2", {}, {}, {}},
+        {"TALK_DATA3", std::numeric_limits<int>::min(), {}, {}},
+        {"TALK_DATA4", {}, {}, {}},
+        {"TALK_DATA5", {}, {}, {}},
+        {"TALK_DATA6", {}, {}, {}},
+        {"BGM_VOLUME", {}, 0.25f, {}},
+        {"SE_VOLUME", {}, 1.0f, {}},
+        {"AUTO_SPEED", {}, {}, {}},
+        {"TEXT_SPEED", {}, {}, {}},
+        {"TEXT_BOX_ALPHA", {}, {}, {}},
+        {"SAVE_DATA1", {}, {}, std::string("a\0b", 3)},
+        {"SAVE_DATA2", {}, {}, {}},
+        {"SAVE_DATA3", {}, {}, {}},
+        {"SAVE_DATA4", {}, {}, {}},
+        {std::string("SAVE_DATA4\0x", 12), {}, {}, "k"},
+        {"FLAG1", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->HasKey(c.key), c.i || c.f || c.s);
+        EXPECT_EQ(store->GetInt(c.key, -7), c.i.value_or(-7));
+        EXPECT_FLOAT_EQ(store->GetFloat(c.key, 0.5f), c.f.value_or(0.5f));
+        EXPECT_EQ(store->GetString(c.key, "NO DATA"), c.s.value_or("NO DATA"));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("10 件"), std::string::npos) << errors[0].message;
 }
 
 TEST_F(PreferencesStoreTest, DeleteAllClearsEverythingButKeysSetAfterItInTheSameFrame) {

@@ -127,6 +127,40 @@ TEST(LineBreakTest, EveryWidthKeepsEveryCharacterOnce) {
     }
 }
 
+// Blanks that begin a line and are already wider than it cannot show before
+// what follows them: they are dropped, never left as a line of their own.
+TEST(LineBreakTest, BlanksWiderThanTheLineMakeNoEmptyLine) {
+    const struct {
+        std::u16string_view text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {u"\t字", 0.0f, {"字"}},
+        {u"   ab", 10.0f, {"ab"}},
+        {u"\u3000\u3000あい", 15.0f, {"あ", "い"}},
+        // A space before combining marks breaks like a space before letters.
+        {u" \u0301\u0301\u0301", 0.0f, {"\u0301", "\u0301", "\u0301"}},
+        {u"あ\n    い", 10.0f, {"あ", "い"}},
+        // Blanks alone on a line between breaks are a blank line, as written.
+        {u"あ\n    \nい", 10.0f, {"あ", "", "い"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Wrap(c.text, c.width), c.lines) << "case #" << (&c - cases);
+    }
+}
+
+// The line-breaking library stops the game on an assertion for U+FFFF (its
+// end of input) and for the regional indicators of flags; a script may
+// still hold them.
+TEST(LineBreakTest, CharactersTheLibraryFailsOnBreakLikeLetters) {
+    EXPECT_EQ(engine::FindLineBreaks(U"あ\uFFFFい\uFFFF"),
+              engine::FindLineBreaks(U"あ\uFFFEい\uFFFE"));
+    EXPECT_EQ(Wrap(u"あ\uFFFFい", 10.0f), (Lines{"あ", "\uFFFF", "い"}));
+    // A flag's two letters stay together; the line may end around them.
+    EXPECT_EQ(MarkBreaks(U"旗\U0001F1EF\U0001F1F5です\U0001F1E6"),
+              "旗|\U0001F1EF\U0001F1F5|で|す|\U0001F1E6");
+}
+
 TEST(LineBreakTest, LinesAreAlignedInTheBox) {
     const struct {
         engine::HorizontalAlign horizontal;
