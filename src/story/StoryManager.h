@@ -114,7 +114,7 @@ public:
     engine::Widget* leftObjCash = nullptr;
     // The text colour of an entry whose line had been read before it was
     // shown this time; other entries keep the template's colour.
-    engine::Color readEntryColor{0.72f, 0.80f, 0.90f, 1.0f};
+    engine::Color readEntryColor{0.58f, 0.70f, 0.86f, 1.0f};
 
     // Screen effects (StoryManagerEffects.cpp).
     engine::Widget* FadeObject = nullptr;
