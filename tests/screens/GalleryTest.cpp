@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/SceneList.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
@@ -35,6 +37,18 @@ bool Unlocked(SceneHarness& harness, int tile) {
     EXPECT_NE(shown, harness.Find(name + "Lock")->IsShown()) << "a tile is either open or locked";
     EXPECT_EQ(shown, Tile(harness, tile).IsEnabled());
     return shown;
+}
+
+// The title on a store that `prepare` filled, past the one-time reset.
+SceneHarness Title(std::function<void(engine::PreferencesStore&)> prepare) {
+    engine::SceneRegistry registry;
+    yonkai::RegisterScenes(registry);
+    SceneHarness::Options options;
+    options.prepareStore = [prepare = std::move(prepare)](engine::PreferencesStore& p) {
+        p.SetInt("UPDATE0", 1);
+        prepare(p);
+    };
+    return SceneHarness(std::move(registry), "Title", options);
 }
 
 void OpenTitleMenu(SceneHarness& harness) {
@@ -117,14 +131,8 @@ TEST(Gallery, TheTitleOffersTheExtrasOnlyOnceAKnownPictureWasSeen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        engine::SceneRegistry registry;
-        yonkai::RegisterScenes(registry);
-        SceneHarness::Options options;
-        options.prepareStore = [&c](engine::PreferencesStore& p) {
-            p.SetInt("UPDATE0", 1);
-            p.SetString("SEEN_PICTURES", c.stored);
-        };
-        SceneHarness harness(std::move(registry), "Title", options);
+        SceneHarness harness =
+            Title([&c](engine::PreferencesStore& p) { p.SetString("SEEN_PICTURES", c.stored); });
         EXPECT_FALSE(harness.Find("galleryButton")->IsShown()) << "not before the menu opens";
         OpenTitleMenu(harness);
         EXPECT_EQ(harness.Find("galleryButton")->IsShown(), c.offered);
@@ -133,16 +141,11 @@ TEST(Gallery, TheTitleOffersTheExtrasOnlyOnceAKnownPictureWasSeen) {
 
 TEST(Gallery, TheDataResetForgetsTheSeenPicturesAndTheReadLines) {
     const std::string readKey = yonkai::ReadLineKey(0, 0, u"Tirel", u"行0");
-    engine::SceneRegistry registry;
-    yonkai::RegisterScenes(registry);
-    SceneHarness::Options options;
-    options.prepareStore = [&](engine::PreferencesStore& p) {
-        p.SetInt("UPDATE0", 1);
+    SceneHarness harness = Title([&](engine::PreferencesStore& p) {
         p.SetString("SEEN_PICTURES", "Still01");
         p.SetInt(readKey, 1);
         p.SetInt("SKIP_READ_ONLY", 1);
-    };
-    SceneHarness harness(std::move(registry), "Title", options);
+    });
     OpenTitleMenu(harness);
     ASSERT_TRUE(harness.Find("galleryButton")->IsShown());
     harness.Press("resetButton");
