@@ -22,6 +22,7 @@
 #include "screens/UiStyle.h"
 #include "story/ScriptReloader.h"
 #include "story/StoryManager.h"
+#include "story/StoryPictures.h"
 #include "system/BGMManager.h"
 #include "system/SEManager.h"
 #include "system/SystemManager.h"
@@ -215,11 +216,8 @@ void BuildGameScene(engine::Scene& scene) {
 
     story.items = scene.Sprites({"Images/CutSprites/memo", "Images/CutSprites/key",
                                  "Images/CutSprites/omamori", "Images/CutSprites/medicine"});
-    story.stills =
-        scene.Sprites({"Images/Still/Still01", "Images/Still/Still02", "Images/Still/Still03",
-                       "Images/Still/Still04", "Images/Still/Still05"});
-    story.deadendImages = scene.Sprites(
-        {"Images/DeadEnd/DeadEnd03", "Images/DeadEnd/DeadEnd04", "Images/DeadEnd/DeadEnd05"});
+    story.stills = scene.Sprites(PicturePaths(kStillFolder, kStillNames));
+    story.deadendImages = scene.Sprites(PicturePaths(kDeadEndFolder, kDeadEndNames));
     BuildChapterEnd(root, story);
 }
 

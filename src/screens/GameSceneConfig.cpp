@@ -23,6 +23,7 @@ constexpr float kBoxHeight = 700.0f;
 constexpr float kRowTop = 120.0f;
 constexpr float kRowSpacing = 88.0f;
 constexpr float kLabelWidth = 450.0f;
+constexpr float kSliderX = 70.0f + kLabelWidth + 80.0f;
 constexpr float kSliderWidth = 560.0f;
 constexpr float kSliderHeight = 56.0f;
 constexpr int kLabelTextSize = 38;
@@ -59,18 +60,63 @@ engine::Label& AddText(engine::Widget& parent, const std::string& name, const ch
 engine::Slider& AddRow(engine::Widget& box, const SliderRow& row, float y) {
     AddText(box, std::string(row.name) + "Label", row.caption, 70, y, kLabelWidth, kLabelTextSize,
             engine::HorizontalAlign::Left);
-    const float sliderX = 70 + kLabelWidth + 80;
-    AddText(box, std::string(row.name) + "Low", row.lowEnd, sliderX - 70, y, 60, kEndTextSize,
+    AddText(box, std::string(row.name) + "Low", row.lowEnd, kSliderX - 70, y, 60, kEndTextSize,
             engine::HorizontalAlign::Right)
         .SetColor(kEndText);
     auto& slider = box.Add<engine::Slider>(row.name);
-    slider.SetRect(Anchor::TopLeft, sliderX, y, kSliderWidth, kSliderHeight);
+    slider.SetRect(Anchor::TopLeft, kSliderX, y, kSliderWidth, kSliderHeight);
     slider.SetRange(row.min, row.max);
     slider.SetValueSilently(1.0f);
-    AddText(box, std::string(row.name) + "High", row.highEnd, sliderX + kSliderWidth + 10, y, 60,
+    AddText(box, std::string(row.name) + "High", row.highEnd, kSliderX + kSliderWidth + 10, y, 60,
             kEndTextSize, engine::HorizontalAlign::Left)
         .SetColor(kEndText);
     return slider;
+}
+
+// The row below the sliders: which lines skip mode passes. Each choice is a
+// button with a ring that the menu shows on the chosen one.
+struct SkipChoice {
+    const char* name;
+    const char* caption;
+    bool readOnly;
+};
+
+constexpr SkipChoice kSkipChoices[] = {
+    {"skipReadOnlyButton", "既読のみ", true},
+    {"skipAllButton", "すべて", false},
+};
+constexpr float kSkipButtonWidth = 260.0f;
+constexpr float kSkipButtonGap = 40.0f;
+constexpr engine::Color kChosenRing{0.86f, 0.78f, 0.60f, 1.0f};
+
+void AddSkipRow(engine::Widget& box, float y) {
+    AddText(box, "skipModeLabel", "スキップする文章", 70, y, kLabelWidth, kLabelTextSize,
+            engine::HorizontalAlign::Left);
+    float x = kSliderX;
+    for (const SkipChoice& choice : kSkipChoices) {
+        auto& button = ui::AddButton(box, choice.name, choice.caption, Anchor::TopLeft, x, y,
+                                     kSkipButtonWidth, kSliderHeight);
+        auto& ring = button.Add<engine::Panel>(std::string(choice.name) + "Mark");
+        ring.SetRect(Anchor::Fill, -5, -5, -5, -5);
+        ring.SetBorder(kChosenRing, 3.0f);
+        ring.SetCornerRadius(kSliderHeight / 2.0f + 5.0f);
+        ring.SetCatchesPointer(false);
+        ring.SetShown(false);
+        x += kSkipButtonWidth + kSkipButtonGap;
+    }
+}
+
+void WireSkipRow(engine::Widget& box, SystemManager& system) {
+    for (const SkipChoice& choice : kSkipChoices) {
+        auto* button = box.FindChild<engine::Button>(choice.name);
+        if (button == nullptr) {
+            continue;
+        }
+        button->SetOnClick(
+            [&system, readOnly = choice.readOnly] { system.SetSkipReadOnly(readOnly); });
+        engine::Widget* mark = button->FindChild(std::string(choice.name) + "Mark");
+        (choice.readOnly ? system.skipReadOnlyMark : system.skipAllMark) = mark;
+    }
 }
 
 }  // namespace
@@ -103,6 +149,7 @@ ConfigPanelParts MakeConfigPanel() {
     parts.bgmSlider = sliders[2];
     parts.seSlider = sliders[3];
     parts.textBoxSlider = sliders[4];
+    AddSkipRow(box, kRowTop + static_cast<float>(std::size(kRows)) * kRowSpacing);
     return parts;
 }
 
@@ -121,8 +168,10 @@ void AttachConfigPanel(engine::Widget& root, ConfigPanelParts parts, SystemManag
 
     auto* box = panel.FindChild("configDim/configBox");
     if (box != nullptr) {
-        ui::AddButton(*box, "configCloseButton", "閉じる", Anchor::Bottom, 0, -36, 360, 96)
+        // Beside the heading, which leaves the box's height to the rows.
+        ui::AddButton(*box, "configCloseButton", "閉じる", Anchor::TopRight, -50, 26, 260, 88)
             .SetOnClick([&system] { system.ShowConfig(false); });
+        WireSkipRow(*box, system);
     }
     system.AddModal(panel, [&system] { system.ShowConfig(false); });
 }

@@ -12,7 +12,8 @@ namespace yonkai {
 
 class SystemManager;
 
-// The settings panel with its five sliders. It is made before the sound
+// The settings panel with its five sliders and the row that says which lines
+// skip mode passes. It is made before the sound
 // players, which take over the two volume sliders when they are created,
 // and joins the screen later, in front of the story.
 struct ConfigPanelParts {

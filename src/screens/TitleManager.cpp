@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "save/DataManager.h"
+#include "screens/GalleryManager.h"
 #include "story/Define.h"
 #include "story/StoryLoader.h"
 #include "system/SEManager.h"
@@ -34,9 +35,13 @@ void TitleManager::OnSceneStart() {
         engine::ShowIfPresent(button, false);
     }
     engine::ShowIfPresent(secondChapterButton, false);
+    engine::ShowIfPresent(galleryButton, false);
     if (menuColumn.size() >= 2) {
         menuTop = menuColumn[0]->Position();
         menuStep = menuColumn[1]->Position().y - menuTop.y;
+    }
+    if (!sideColumn.empty()) {
+        sideTop = sideColumn[0]->Position();
     }
 }
 
@@ -44,6 +49,9 @@ void TitleManager::OnSceneStart() {
 // title fades into the game.
 void TitleManager::Tick(float) {
     if (fading || !GetServices().input.WasPressed(engine::Key::Escape)) {
+        return;
+    }
+    if (gallery != nullptr && gallery->BackOut()) {
         return;
     }
     if (secondChapterNotice != nullptr && secondChapterNotice->IsShown()) {
@@ -89,17 +97,27 @@ void TitleManager::TapAction() {
     if (prefs.GetInt(Define::chapterData, 0) == kSecondChapter) {
         engine::ShowIfPresent(secondChapterButton, true);
     }
+    engine::ShowIfPresent(galleryButton, gallery != nullptr && gallery->AnySeen());
     StackMenu();
 }
 
-void TitleManager::StackMenu() {
-    float y = menuTop.y;
-    for (engine::Widget* entry : menuColumn) {
+namespace {
+
+void StackColumn(const std::vector<engine::Widget*>& column, engine::Vec2 top, float step) {
+    float y = top.y;
+    for (engine::Widget* entry : column) {
         if (entry->IsShown()) {
-            entry->SetPosition(menuTop.x, y);
-            y += menuStep;
+            entry->SetPosition(top.x, y);
+            y += step;
         }
     }
+}
+
+}  // namespace
+
+void TitleManager::StackMenu() {
+    StackColumn(menuColumn, menuTop, menuStep);
+    StackColumn(sideColumn, sideTop, menuStep);
 }
 
 engine::FrameTask TitleManager::StartGame() {
@@ -164,6 +182,7 @@ void TitleManager::ResetData() {
     engine::ShowIfPresent(resetQuestion, false);
     engine::ShowIfPresent(continueButton, false);
     engine::ShowIfPresent(secondChapterButton, false);
+    engine::ShowIfPresent(galleryButton, false);
     StackMenu();
     Play(SoundEffect::Decide);
 }

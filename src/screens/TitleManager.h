@@ -15,13 +15,14 @@ class Widget;
 namespace yonkai {
 
 class DataManager;
+class GalleryManager;
 class SEManager;
 
 // The title screen: a first tap opens the menu (new game, continue, load,
 // credits, the data reset, and the second chapter's notice once it has been
-// reached); a new game, a continue and a load end in the title fade into the
-// Game scene. A hidden control, pressed often enough, opens a panel from
-// which an author starts at any chapter and section.
+// reached, and the extras once a still or a dead end has been seen); a new game, a continue and a
+// load end in the title fade into the Game scene. A hidden control, pressed often enough, opens a
+// panel from which an author starts at any chapter and section.
 class TitleManager final : public engine::Component {
 public:
     engine::Widget* tapButton = nullptr;
@@ -47,6 +48,11 @@ public:
     // The menu's entries from the top, continue among them; the shown ones
     // are stacked without gaps from where the first one stands.
     std::vector<engine::Widget*> menuColumn;
+    // Beside the menu, stacked the same way: the second chapter's entry and
+    // the extras' entry, each shown only when it has something to open.
+    engine::Widget* galleryButton = nullptr;
+    std::vector<engine::Widget*> sideColumn;
+    GalleryManager* gallery = nullptr;
     engine::Widget* resetQuestion = nullptr;
     engine::Widget* quitQuestion = nullptr;
     engine::Widget* secondChapterNotice = nullptr;
@@ -78,6 +84,7 @@ private:
     void StackMenu();
     bool fading = false;
     engine::Vec2 menuTop;
+    engine::Vec2 sideTop;
     float menuStep = 0.0f;
 };
 

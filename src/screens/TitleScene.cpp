@@ -13,8 +13,10 @@
 #include "save/ScreenShot.h"
 #include "screens/Blink.h"
 #include "screens/ChapterNotice.h"
+#include "screens/GalleryManager.h"
 #include "screens/SlotScreens.h"
 #include "screens/TitleCredits.h"
+#include "screens/TitleGallery.h"
 #include "screens/TitleManager.h"
 #include "screens/UiStyle.h"
 #include "system/SEManager.h"
@@ -99,6 +101,17 @@ void BuildMenu(engine::Widget& root, TitleManager& title) {
     second.SetShown(false);
     second.SetOnClick([&title] { title.ShowSecondChapterNotice(true); });
     title.secondChapterButton = &second;
+    auto& extras = ui::AddButton(root, "galleryButton", "ギャラリー", Anchor::TopLeft,
+                                 kMenuX + kMenuWidth + 40, kMenuTop + kMenuHeight + kMenuGap,
+                                 kMenuWidth, kMenuHeight);
+    extras.SetShown(false);
+    extras.SetOnClick([&title] {
+        if (title.gallery != nullptr) {
+            title.gallery->ShowGallery(true);
+        }
+    });
+    title.galleryButton = &extras;
+    title.sideColumn = {&second, &extras};
 
     // The hidden control of the debug panel, in the top-right corner.
     auto& debug = root.Add<engine::Button>("debugButton");
@@ -224,6 +237,9 @@ void BuildTitleScene(engine::Scene& scene) {
     auto& data = scene.AddComponent<DataManager>();
     auto& title = scene.AddComponent<TitleManager>();
     auto& blink = scene.AddComponent<Blink>();
+    auto& gallery = scene.AddComponent<GalleryManager>();
+    gallery.seManager = &se;
+    title.gallery = &gallery;
     data.isTitleScene = true;
     data.sc = &shot;
     data.seManager = &se;
@@ -240,6 +256,7 @@ void BuildTitleScene(engine::Scene& scene) {
     title.loadPanel = load.panel;
     title.loadPopup = load.popup;
     BuildCredits(root, title);
+    BuildGallery(root, gallery);
     title.resetQuestion = &ui::AddQuestion(
         root, "resetQuestion", "すべてのセーブデータと設定が消えます。\n本当に消去しますか？",
         [&title] { title.ResetData(); }, [&title] { title.ShowResetQuestion(false); });

@@ -8,7 +8,8 @@ namespace yonkai {
 
 // The title screen: the key art and the game's name, the tap prompt, the
 // menu, the load screen, the credits, the question before the data reset,
-// the second chapter's notice, the debug panel and the title fade.
+// the extras, the second chapter's notice, the debug panel and the title
+// fade.
 void BuildTitleScene(engine::Scene& scene);
 
 }  // namespace yonkai

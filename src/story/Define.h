@@ -37,6 +37,15 @@ struct Define {
     // game, a load and a chapter card into a chapter that is there; cleared
     // by a dead end and by the notice that the next chapter is not ready.
     static constexpr std::string_view gameInProgress = "GAME_IN_PROGRESS";
+    // 1 when skip mode passes only lines read before and stops at the first
+    // new one; 0 (the default) when it passes every line.
+    static constexpr std::string_view skipReadOnly = "SKIP_READ_ONLY";
+    // Prefix of one key per line read, in any game: the key names the line's
+    // section and what it says (ReadLines.h). Never copied into a save slot.
+    static constexpr std::string_view readLine = "READ_";
+    // The stills and dead-end pictures seen in play, their names separated by
+    // commas, for the extras on the title. Never copied into a save slot.
+    static constexpr std::string_view seenPictures = "SEEN_PICTURES";
 
     // The columns of a story script line.
     enum class CSVdata : std::int32_t {

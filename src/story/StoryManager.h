@@ -65,6 +65,8 @@ public:
     bool actionChecked = false;
     bool autoWait = false;
     float delta = 0.0f;
+    // The line being shown had been read before, in this game or another.
+    bool nowLineReadBefore = false;
 
     // Text box.
     engine::Label* talkText = nullptr;
@@ -110,6 +112,9 @@ public:
     engine::Widget* jumpCheckPopup = nullptr;
     engine::Button* yesButton = nullptr;
     engine::Widget* leftObjCash = nullptr;
+    // The text colour of an entry whose line had been read before it was
+    // shown this time; other entries keep the template's colour.
+    engine::Color readEntryColor{0.58f, 0.70f, 0.86f, 1.0f};
 
     // Screen effects (StoryManagerEffects.cpp).
     engine::Widget* FadeObject = nullptr;

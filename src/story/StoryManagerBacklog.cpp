@@ -69,6 +69,9 @@ void StoryManager::MakeBackLog() {
         const std::u16string shown =
             nowTalkData.actorName + u":\n" + TranslateText(nowTalkData.talkText);
         label->SetText(shown);
+        if (nowLineReadBefore) {
+            label->SetColor(readEntryColor);
+        }
     }
     if (auto* button = dynamic_cast<engine::Button*>(entry)) {
         engine::Button::Handler confirm = [this, position, entry] {

@@ -16,7 +16,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/StageSprite.h"
 #include "story/AlphaSteps.h"
+#include "story/SeenPictures.h"
 #include "story/StoryManager.h"
+#include "story/StoryPictures.h"
 
 namespace yonkai {
 
@@ -155,7 +157,13 @@ engine::FrameTask StoryManager::CharaFadeIn(Define::Pos pos) {
 
 engine::FrameTask StoryManager::DeadEnd() {
     GetServices().log.Info("Images/DeadEnd/" + engine::ToUtf8(nowTalkData.cutin));
-    deadImage->SetPicture(deadendImages[DeadEndPicture(nowTalkData.cutin)]);
+    const std::size_t which = DeadEndPicture(nowTalkData.cutin);
+    std::shared_ptr<const engine::Texture> picture =
+        which < deadendImages.size() ? deadendImages[which] : nullptr;
+    if (picture != nullptr) {
+        MarkPictureSeen(GetServices().prefs, kDeadEndNames[which]);
+    }
+    deadImage->SetPicture(std::move(picture));
     engine::Color color = deadImage->GetColor();
     color.a = 0.0f;
     deadImage->SetColor(color);

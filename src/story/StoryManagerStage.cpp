@@ -7,7 +7,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/StageSprite.h"
+#include "story/SeenPictures.h"
 #include "story/StoryManager.h"
+#include "story/StoryPictures.h"
 #include "system/BGMManager.h"
 #include "system/SEManager.h"
 
@@ -157,7 +159,12 @@ void StoryManager::ShowStill(bool show) {
     if (stillImage == nullptr) {
         return;
     }
-    stillImage->SetPicture(which < stills.size() ? stills[which] : nullptr);
+    std::shared_ptr<const engine::Texture> picture =
+        which < stills.size() ? stills[which] : nullptr;
+    if (show && picture != nullptr) {
+        MarkPictureSeen(GetServices().prefs, kStillNames[which]);
+    }
+    stillImage->SetPicture(std::move(picture));
     stillImage->SetShown(show);
 }
 

@@ -4,8 +4,10 @@
 #include "platform/core/Services.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/Label.h"
+#include "story/ReadLines.h"
 #include "story/StoryManager.h"
 #include "story/TextMarkup.h"
+#include "system/SystemManager.h"
 
 namespace yonkai {
 
@@ -44,6 +46,11 @@ engine::FrameTask StoryManager::PlayText() {
             nameBox->SetShown(true);
             talkText->SetColor(kSpokenTextColor);
             break;
+    }
+    nowLineReadBefore =
+        MarkLineRead(GetServices().prefs, nowChapterNum, nowSectionNum, nowTalkData);
+    if (!nowLineReadBefore && systemManager != nullptr) {
+        systemManager->StopSkipAtNewLine();
     }
     MakeBackLog();
     autoWait = true;

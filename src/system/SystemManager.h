@@ -59,6 +59,13 @@ public:
     int key = -1;
     MapManager* mapManager = nullptr;
 
+    // Skip mode passes only lines read before ("SKIP_READ_ONLY" 1) or every
+    // line; the settings panel switches it with two buttons, and the mark of
+    // the chosen one is shown.
+    bool skipReadOnly = false;
+    engine::Widget* skipReadOnlyMark = nullptr;
+    engine::Widget* skipAllMark = nullptr;
+
     // What a right click hides, and the full-screen catcher whose click (or
     // any key) shows it again.
     std::vector<engine::Widget*> interfaceWidgets;
@@ -93,6 +100,11 @@ public:
     void ChangeAutoSpeed();
     void ChangeTextSpeed();
     void ChangeTextBoxAlpha();
+    void SetSkipReadOnly(bool readOnly);
+    // Called by the story as it shows a line not read before: skip mode that
+    // passes only read lines stops there, a held Ctrl included, until the
+    // key is let go.
+    void StopSkipAtNewLine();
 
     // Keys and the hidden interface (SystemManagerKeys.cpp).
     void HideInterface(bool hide);
@@ -110,6 +122,7 @@ private:
     void StoreSettings();
     void HoldStory(bool hold);
     void ShowModeIcons();
+    void ShowSkipModeMarks();
     // After auto or skip was switched by the player: marks, sound.
     void ModeSwitched();
     void PlaySelect();
@@ -123,6 +136,9 @@ private:
     std::vector<bool> shownBeforeHiding;
     bool interfaceHidden = false;
     bool skippingWhileHeld = false;
+    // A held Ctrl reached a line not read before; it skips again only once
+    // it has been let go.
+    bool heldSkipStopped = false;
 };
 
 }  // namespace yonkai

@@ -49,7 +49,10 @@ void SystemManager::StoryKeys() {
         SetSkip();
     }
     const bool ctrl = input.IsHeld(engine::Key::Ctrl);
-    if (ctrl && !isSkipMode) {
+    if (!ctrl) {
+        heldSkipStopped = false;
+    }
+    if (ctrl && !isSkipMode && !heldSkipStopped) {
         isAutoMode = false;
         isSkipMode = true;
         skippingWhileHeld = true;

@@ -1,5 +1,6 @@
-// The five settings: applied at scene start, live while their sliders move,
-// stored when the settings panel closes.
+// The settings: applied at scene start, live while they are changed, stored
+// when the settings panel closes.
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/widgets/Panel.h"
@@ -46,6 +47,8 @@ void SystemManager::ApplyStoredSettings() {
         textBoxSlider->SetValueSilently(alpha);
     }
     TintAll({nameBox, textBox, panelTextBox}, {1.0f, 1.0f, 1.0f, alpha});
+    skipReadOnly = prefs.GetInt(Define::skipReadOnly, 0) == 1;
+    ShowSkipModeMarks();
 }
 
 void SystemManager::StoreSettings() {
@@ -55,6 +58,7 @@ void SystemManager::StoreSettings() {
     Store(prefs, Define::bgmVolume, bgmSlider);
     Store(prefs, Define::seVolume, seSlider);
     Store(prefs, Define::textBoxAlpha, textBoxSlider);
+    prefs.SetInt(Define::skipReadOnly, skipReadOnly ? 1 : 0);
 }
 
 void SystemManager::ChangeAutoSpeed() {
@@ -76,6 +80,26 @@ void SystemManager::ChangeTextBoxAlpha() {
     engine::Color tint = textBox != nullptr ? textBox->Tint() : engine::Color::White();
     tint.a = textBoxSlider->Value();
     TintAll({nameBox, textBox, panelTextBox}, tint);
+}
+
+void SystemManager::SetSkipReadOnly(bool readOnly) {
+    skipReadOnly = readOnly;
+    ShowSkipModeMarks();
+    PlaySelect();
+}
+
+void SystemManager::ShowSkipModeMarks() {
+    engine::ShowIfPresent(skipReadOnlyMark, skipReadOnly);
+    engine::ShowIfPresent(skipAllMark, !skipReadOnly);
+}
+
+void SystemManager::StopSkipAtNewLine() {
+    if (!isSkipMode || !skipReadOnly) {
+        return;
+    }
+    GetServices().log.Info("未読の行でスキップ停止");
+    heldSkipStopped = skippingWhileHeld;
+    StopAutoAndSkip();
 }
 
 }  // namespace yonkai

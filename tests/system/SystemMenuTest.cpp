@@ -107,6 +107,39 @@ TEST(SystemMenu, SettingsTakeEffectWhileTheSlidersMoveAndAreStoredOnlyOnClose) {
     EXPECT_FLOAT_EQ(next.textBox->Tint().a, 0.3f);
 }
 
+TEST(SystemMenu, TheSkipModeRowTakesEffectAtOnceAndIsStoredOnlyOnClose) {
+    MapScene scene({.script = TwoLines()});
+    auto& prefs = scene.Harness().Prefs();
+    auto marks = [&](yonkai::SystemManager& system) {
+        return std::pair{system.skipReadOnlyMark->IsShown(), system.skipAllMark->IsShown()};
+    };
+    EXPECT_FALSE(scene.System().skipReadOnly) << "every line by default";
+    EXPECT_EQ(marks(scene.System()), std::pair(false, true));
+
+    scene.System().ShowConfig(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("skipReadOnlyButton");
+    scene.Harness().RunFrames(1);
+    EXPECT_TRUE(scene.System().skipReadOnly);
+    EXPECT_EQ(marks(scene.System()), std::pair(true, false));
+    EXPECT_FALSE(prefs.HasKey("SKIP_READ_ONLY"));
+    scene.Harness().Press("configCloseButton");
+    scene.Harness().RunFrames(1);
+    EXPECT_FALSE(scene.System().ConfigPanel->IsShown());
+    EXPECT_EQ(prefs.GetInt("SKIP_READ_ONLY", -1), 1);
+
+    auto& next = scene.Harness().Enter<yonkai::SystemManager>("Game");
+    EXPECT_TRUE(next.skipReadOnly);
+    EXPECT_EQ(marks(next), std::pair(true, false));
+    next.ShowConfig(true);
+    scene.Harness().RunFrames(1);
+    scene.Harness().Press("skipAllButton");
+    scene.Harness().RunFrames(1);
+    EXPECT_FALSE(next.skipReadOnly);
+    scene.Harness().Enter<yonkai::SystemManager>("Game");
+    EXPECT_EQ(prefs.GetInt("SKIP_READ_ONLY", -1), 1) << "a change left open is lost";
+}
+
 TEST(SystemMenu, ASavePanelOpenedWhileTypingHoldsTheStoryAndClosingItSetsIdle) {
     MapScene scene({.script = TwoLines()});
     scene.Harness().RunFrames(2);
