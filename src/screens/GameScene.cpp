@@ -17,7 +17,9 @@
 #include "screens/GameSceneMap.h"
 #include "screens/GameSceneMenu.h"
 #include "screens/GameSceneParts.h"
+#include "screens/GameSceneReadingLook.h"
 #include "screens/GameSceneSlots.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "story/ScriptReloader.h"
 #include "story/StoryManager.h"
@@ -37,9 +39,8 @@ constexpr float kPortraitWidth = 800.0f;
 constexpr float kPortraitHeight = 960.0f;
 constexpr float kPortraitSpacing = 540.0f;
 
-constexpr float kTextBoxWidth = 1760.0f;
-constexpr float kTextBoxHeight = 290.0f;
-constexpr float kTextBoxMargin = 28.0f;
+constexpr float kNameTabX = 36.0f;
+constexpr float kNameTabWidth = 360.0f;
 
 void BuildStage(engine::Widget& root, StoryManager& story) {
     story.bgRenderer = &root.Add<engine::StageSprite>("bgRenderer");
@@ -62,16 +63,21 @@ void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& syst
     tapControl.SetOnClick([&story] { story.TapAction(); });
 
     auto& textBox = root.Add<engine::Panel>("textBox");
-    textBox.SetRect(Anchor::Bottom, 0, -kTextBoxMargin, kTextBoxWidth, kTextBoxHeight);
+    // The reading look gives the box its height and the text its size.
+    textBox.SetRect(Anchor::Bottom, 0, -ui::kTextBoxMargin, ui::kTextBoxWidth,
+                    ui::kTextSizes.front().textBoxHeight);
     ui::StyleTextBox(textBox);
     textBox.SetCatchesPointer(false);  // taps on the text go to the tap control
 
     story.talkText = &textBox.Add<engine::Label>("talkText");
-    story.talkText->SetRect(Anchor::Fill, 64, 58, 64, 28);
+    story.talkText->SetRect(Anchor::Fill, ui::kTalkTextLeft, ui::kTalkTextTop, ui::kTalkTextRight,
+                            ui::kTalkTextBottom);
     ui::StyleBodyText(*story.talkText);
 
     auto& nameBox = textBox.Add<engine::Panel>("nameBox");
-    nameBox.SetRect(Anchor::TopLeft, 36, -44, 360, 80);
+    const float tabHeight = ui::kTextSizes.front().nameTabHeight;
+    nameBox.SetRect(Anchor::TopLeft, kNameTabX, ui::kNameTabOverlap - tabHeight, kNameTabWidth,
+                    tabHeight);
     ui::StyleNameTab(nameBox);
     nameBox.SetCatchesPointer(false);
     nameBox.SetShown(false);
@@ -223,6 +229,9 @@ void BuildGameScene(engine::Scene& scene) {
     story.deadendImages = scene.Sprites(
         {"Images/DeadEnd/DeadEnd03", "Images/DeadEnd/DeadEnd04", "Images/DeadEnd/DeadEnd05"});
     BuildChapterEnd(root, story);
+
+    const ReadingWidgets reading = CollectReadingWidgets(story, system, map);
+    system.showReadingLook = [reading](const ReadingLook& look) { ShowReadingLook(reading, look); };
 }
 
 }  // namespace yonkai
