@@ -19,10 +19,21 @@ constexpr engine::Color kHighContrastFill{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kHighContrastBorder{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kHighContrastOutline{1.0f, 0.84f, 0.40f, 1.0f};
 constexpr float kBorder = 2.0f;
-constexpr float kHighContrastBorderWidth = 3.0f;
-constexpr float kHighContrastOutlineWidth = 4.0f;
 constexpr engine::Color kHeading{0.86f, 0.78f, 0.60f, 1.0f};
 constexpr engine::Color kEventMark{0.78f, 0.14f, 0.16f, 0.95f};
+
+// A fill and the outline around it.
+struct Colors {
+    engine::Color fill;
+    engine::Color border;
+    float borderWidth;
+};
+constexpr Colors kBox{kBoxFill, kBoxBorder, kBorder};
+constexpr Colors kTab{kTabFill, kBoxBorder, kBorder};
+constexpr Colors kButton{kButtonFill, kBoxBorder, kBorder};
+constexpr Colors kHighContrastBox{kHighContrastFill, kHighContrastBorder, 3.0f};
+constexpr Colors kHighContrastOutlined{kHighContrastFill, kHighContrastOutline, 4.0f};
+
 constexpr float kEventMarkSize = 46.0f;
 constexpr int kMarkTextSize = 30;
 
@@ -34,6 +45,11 @@ void AddCentredText(engine::Widget& parent, int size, std::string_view caption) 
     text.SetColor(kText);
     text.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
     text.SetText(caption);
+}
+
+void SetColors(engine::Panel& panel, const Colors& colors) {
+    panel.SetColor(colors.fill);
+    panel.SetBorder(colors.border, colors.borderWidth);
 }
 
 }  // namespace
@@ -49,33 +65,15 @@ void StyleNameTab(engine::Panel& tab) {
 }
 
 void ColorTextBox(engine::Panel& box, bool highContrast) {
-    if (highContrast) {
-        box.SetColor(kHighContrastFill);
-        box.SetBorder(kHighContrastBorder, kHighContrastBorderWidth);
-    } else {
-        box.SetColor(kBoxFill);
-        box.SetBorder(kBoxBorder, kBorder);
-    }
+    SetColors(box, highContrast ? kHighContrastBox : kBox);
 }
 
 void ColorNameTab(engine::Panel& tab, bool highContrast) {
-    if (highContrast) {
-        tab.SetColor(kHighContrastFill);
-        tab.SetBorder(kHighContrastOutline, kHighContrastOutlineWidth);
-    } else {
-        tab.SetColor(kTabFill);
-        tab.SetBorder(kBoxBorder, kBorder);
-    }
+    SetColors(tab, highContrast ? kHighContrastOutlined : kTab);
 }
 
 void ColorButton(engine::Button& button, bool highContrast) {
-    if (highContrast) {
-        button.SetColor(kHighContrastFill);
-        button.SetBorder(kHighContrastOutline, kHighContrastOutlineWidth);
-    } else {
-        button.SetColor(kButtonFill);
-        button.SetBorder(kBoxBorder, kBorder);
-    }
+    SetColors(button, highContrast ? kHighContrastOutlined : kButton);
 }
 
 void StyleCutInFrame(engine::Panel& frame) {
