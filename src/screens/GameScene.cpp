@@ -19,6 +19,7 @@
 #include "screens/GameSceneParts.h"
 #include "screens/GameSceneReadingLook.h"
 #include "screens/GameSceneSlots.h"
+#include "screens/ReadingFit.h"
 #include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "story/ScriptReloader.h"
@@ -232,6 +233,13 @@ void BuildGameScene(engine::Scene& scene) {
 
     const ReadingWidgets reading = CollectReadingWidgets(story, system, map);
     system.showReadingLook = [reading](const ReadingLook& look) { ShowReadingLook(reading, look); };
+    auto& fit = scene.AddComponent<ReadingFit>();
+    fit.storyManager = &story;
+    fit.systemManager = &system;
+    fit.textBox = system.textBox;
+    fit.talkText = story.talkText;
+    fit.backLogTemplate = story.backLogTemplate;
+    fit.backLogList = story.scrollRect;
 }
 
 }  // namespace yonkai

@@ -2,7 +2,6 @@
 
 #include "map/MapManager.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -15,10 +14,6 @@ namespace yonkai {
 
 namespace {
 
-// The mark at the left end of a backlog entry leaves this much above and
-// below it.
-constexpr float kEntryMarkMargin = 40.0f;
-
 template <class T>
 void AddIf(std::vector<T*>& list, engine::Widget* widget) {
     if (auto* typed = dynamic_cast<T*>(widget)) {
@@ -30,11 +25,8 @@ void SetHeight(engine::Widget& widget, float height) {
     widget.SetSize(widget.Size().x, height);
 }
 
+// The entry's height follows its text (ReadingFit).
 void ShowEntry(engine::Widget& entry, const ui::TextSize& size) {
-    SetHeight(entry, size.backlogEntryHeight);
-    if (auto* mark = entry.FindChild<engine::Image>("Image")) {
-        SetHeight(*mark, size.backlogEntryHeight - kEntryMarkMargin);
-    }
     if (auto* text = entry.FindChild<engine::Label>("Text")) {
         text->SetFontSize(size.backlog);
     }
@@ -44,7 +36,6 @@ void ShowBacklog(const ReadingWidgets& widgets, const ui::TextSize& size) {
     if (widgets.backLogTemplate != nullptr) {
         ShowEntry(*widgets.backLogTemplate, size);
     }
-    // The list stacks its entries again as their heights change.
     if (widgets.backLogList != nullptr) {
         for (const auto& entry : widgets.backLogList->Content().Children()) {
             ShowEntry(*entry, size);
@@ -85,8 +76,8 @@ ReadingWidgets CollectReadingWidgets(StoryManager& story, SystemManager& system,
 void ShowReadingLook(const ReadingWidgets& widgets, const ReadingLook& look) {
     const ui::TextSize& size = ui::TextSizeAt(look.textSize);
     const bool contrast = look.highContrast;
+    // The text box's height follows the line in it (ReadingFit).
     if (widgets.textBox != nullptr) {
-        SetHeight(*widgets.textBox, size.textBoxHeight);
         ui::ColorTextBox(*widgets.textBox, contrast);
     }
     if (widgets.talkText != nullptr) {

@@ -11,7 +11,8 @@
 // scrolling the line: a reader sees the whole line as it is typed and keeps
 // the place of every word, and the box stands still from line to line. Each
 // step holds four lines of body text, which the longest lines of the scripts
-// need at the largest size (the scripts' lint holds authors to it).
+// need at the largest size (the scripts' lint holds authors to it); a line
+// that needs more makes the box grow further for that line (ReadingFit).
 namespace yonkai::ui {
 
 struct TextSize {

@@ -17,6 +17,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
+#include "screens/TextSizes.h"
 #include "story/CSVReader.h"
 #include "story/ScriptText.h"
 #include "story/StoryScript.h"
@@ -262,6 +263,36 @@ TEST(ReadingLook, AStoredValueOutOfRangeReadsAsTheFirstWithOneErrorLine) {
         EXPECT_TRUE(scene.System().textSizeMark[0]->IsShown());
         EXPECT_TRUE(scene.System().highContrastMark[0]->IsShown());
     }
+}
+
+// A line no script should hold: far more than four lines at any size.
+TEST(ReadingLook, ALineTooLongForTheBoxMakesItGrowForThatLineWithOneErrorLine) {
+    std::string tooLong;
+    for (int i = 0; i < 12; ++i) {
+        tooLong += "長すぎる行を書いてしまった。";
+    }
+    MapScene scene({.script = Script({Spoken("1", tooLong), Spoken("2", "短い行。")})});
+    yonkai::StoryManager& story = scene.Story();
+    engine::Widget& textBox = *scene.Find("textBox");
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE("text size " + std::to_string(step));
+        ChooseTextSize(scene, step);
+        const float usual = yonkai::ui::kTextSizes[static_cast<std::size_t>(step)].textBoxHeight;
+        scene.Harness().RunFrames(1);
+        EXPECT_GT(RectOf(textBox).h, usual) << "grown before the typing fills it";
+        scene.Scene().FinishTyping();
+        EXPECT_TRUE(Inside(*story.talkText, textBox));
+        engine::Widget& entry = *scene.Find("Log0");
+        EXPECT_TRUE(Inside(*entry.FindChild<engine::Label>("Text"), entry));
+    }
+    EXPECT_EQ(scene.Harness().ErrorCount(), static_cast<std::size_t>(kSteps))
+        << "one line for each size it was shown at";
+    EXPECT_TRUE(scene.Harness().Logged("会話番号 0 の文は"));
+
+    scene.Scene().Advance();
+    scene.Scene().FinishTyping();
+    EXPECT_EQ(RectOf(textBox).h, yonkai::ui::kTextSizes.back().textBoxHeight)
+        << "the next line has the usual box";
 }
 
 // The brightest the story screen can be: the plain white background.

@@ -31,6 +31,10 @@ constexpr std::size_t kColumns = MemberCount<Define::CSVdata>();
 constexpr float kTextWidth = ui::kTextBoxWidth - ui::kTalkTextLeft - ui::kTalkTextRight;
 constexpr float kChoiceWidth = ui::kOptionWidth - 2 * 20.0f;
 
+std::string SizeName(const ui::TextSize& size) {
+    return std::string("\"") + size.caption + "\"";
+}
+
 float TextHeight(const ui::TextSize& size) {
     return size.textBoxHeight - ui::kTalkTextTop - ui::kTalkTextBottom;
 }
@@ -419,7 +423,7 @@ private:
             if (shown > height + 0.5f) {
                 Report(path, at, Column(Col::TalkText), true,
                        "the text takes " + std::to_string(layout->lines.size()) +
-                           " lines at the text size " + Quoted(engine::ToUtf16(size.caption)) +
+                           " lines at the text size " + SizeName(size) +
                            " and the text box holds " +
                            std::to_string(static_cast<int>(height / layout->lineHeight)) +
                            "; split it over two lines of the script");
@@ -440,7 +444,7 @@ private:
             if (layout != nullptr && layout->lines.size() > 1) {
                 Report(path, at, Column(column), true,
                        "the choice " + Quoted(caption) + " is too long for its button at the " +
-                           "text size " + Quoted(engine::ToUtf16(size.caption)) +
+                           "text size " + SizeName(size) +
                            "; keep it to one line (about 18 characters)");
                 return;
             }
