@@ -23,7 +23,9 @@ struct TextSize {
     float nameTabHeight;
     int option;  // choice buttons
     float optionHeight;
-    int backlog;  // a backlog entry: the speaker's name and the line
+    // A backlog entry: the speaker's name and the line. It holds three lines
+    // of text and grows for more, so that the list stays compact.
+    int backlog;
     float backlogEntryHeight;
     int roomName;  // the map's room popup
     int roomText;
@@ -31,8 +33,8 @@ struct TextSize {
 
 inline constexpr std::array<TextSize, ReadingLook::kTextSizeSteps> kTextSizes{{
     {"標準", 44, 290.0f, 40, 80.0f, 42, 112.0f, 40, 176.0f, 40, 34},
-    {"大", 52, 300.0f, 46, 86.0f, 48, 120.0f, 46, 220.0f, 46, 40},
-    {"特大", 60, 330.0f, 52, 92.0f, 54, 128.0f, 52, 296.0f, 52, 46},
+    {"大", 52, 300.0f, 46, 86.0f, 48, 120.0f, 46, 196.0f, 46, 40},
+    {"特大", 60, 330.0f, 52, 92.0f, 54, 128.0f, 52, 216.0f, 52, 46},
 }};
 
 // The text box across the bottom of the story screen and where its text
