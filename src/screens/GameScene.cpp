@@ -17,8 +17,11 @@
 #include "screens/GameSceneMap.h"
 #include "screens/GameSceneMenu.h"
 #include "screens/GameSceneParts.h"
+#include "screens/GameSceneReadingLook.h"
 #include "screens/GameSceneSlots.h"
 #include "screens/TextBoxSize.h"
+#include "screens/ReadingFit.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "story/ScriptReloader.h"
 #include "story/StoryManager.h"
@@ -38,6 +41,9 @@ using engine::Anchor;
 constexpr float kPortraitWidth = 800.0f;
 constexpr float kPortraitHeight = 960.0f;
 constexpr float kPortraitSpacing = 540.0f;
+
+constexpr float kNameTabX = 36.0f;
+constexpr float kNameTabWidth = 360.0f;
 
 void BuildStage(engine::Widget& root, StoryManager& story) {
     story.bgRenderer = &root.Add<engine::StageSprite>("bgRenderer");
@@ -60,7 +66,9 @@ void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& syst
     tapControl.SetOnClick([&story] { story.TapAction(); });
 
     auto& textBox = root.Add<engine::Panel>("textBox");
-    textBox.SetRect(Anchor::Bottom, 0, -ui::kTextBoxMargin, ui::kTextBoxWidth, ui::kTextBoxHeight);
+    // The reading look gives the box its height and the text its size.
+    textBox.SetRect(Anchor::Bottom, 0, -ui::kTextBoxMargin, ui::kTextBoxWidth,
+                    ui::kTextSizes.front().textBoxHeight);
     ui::StyleTextBox(textBox);
     textBox.SetCatchesPointer(false);  // taps on the text go to the tap control
 
@@ -70,7 +78,9 @@ void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& syst
     ui::StyleBodyText(*story.talkText);
 
     auto& nameBox = textBox.Add<engine::Panel>("nameBox");
-    nameBox.SetRect(Anchor::TopLeft, 36, -44, 360, 80);
+    const float tabHeight = ui::kTextSizes.front().nameTabHeight;
+    nameBox.SetRect(Anchor::TopLeft, kNameTabX, ui::kNameTabOverlap - tabHeight, kNameTabWidth,
+                    tabHeight);
     ui::StyleNameTab(nameBox);
     nameBox.SetCatchesPointer(false);
     nameBox.SetShown(false);
@@ -219,6 +229,16 @@ void BuildGameScene(engine::Scene& scene) {
     story.stills = scene.Sprites(PicturePaths(kStillFolder, kStillNames));
     story.deadendImages = scene.Sprites(PicturePaths(kDeadEndFolder, kDeadEndNames));
     BuildChapterEnd(root, story);
+
+    const ReadingWidgets reading = CollectReadingWidgets(story, system, map);
+    system.showReadingLook = [reading](const ReadingLook& look) { ShowReadingLook(reading, look); };
+    auto& fit = scene.AddComponent<ReadingFit>();
+    fit.storyManager = &story;
+    fit.systemManager = &system;
+    fit.textBox = system.textBox;
+    fit.talkText = story.talkText;
+    fit.backLogTemplate = story.backLogTemplate;
+    fit.backLogList = story.scrollRect;
 }
 
 }  // namespace yonkai

@@ -5,6 +5,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "story/StoryManager.h"
 #include "system/SystemManager.h"
@@ -29,9 +30,10 @@ constexpr float kListWidth = 1560.0f;
 constexpr float kListTop = 160.0f;
 constexpr float kListBottom = 40.0f;
 constexpr float kListSpacing = 14.0f;
-// Three lines of entry text: the name and two lines of the line's text.
-constexpr float kEntryHeight = 176.0f;
-constexpr int kEntryTextSize = 40;
+// The reading look sets the entry's height and text size; these are its
+// first: three lines, the name and two lines of the line's text.
+constexpr float kEntryHeight = ui::kTextSizes.front().backlogEntryHeight;
+constexpr int kEntryTextSize = ui::kTextSizes.front().backlog;
 
 void BuildEntryTemplate(engine::Widget& panel, StoryManager& story) {
     auto& entry = panel.Add<engine::Button>("backLogTemplate");

@@ -4,6 +4,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "screens/GameSceneParts.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "story/StoryManager.h"
 
@@ -18,9 +19,9 @@ using engine::Anchor;
 constexpr float kPanelWidth = 1200.0f;
 constexpr float kPanelHeight = 580.0f;
 constexpr float kStageCentreY = 381.0f;
-constexpr float kButtonWidth = 1080.0f;
-constexpr float kButtonHeight = 112.0f;
-constexpr int kOptionTextSize = 42;
+// The reading look sets the buttons' height and text size.
+constexpr float kButtonHeight = ui::kTextSizes.front().optionHeight;
+constexpr int kOptionTextSize = ui::kTextSizes.front().option;
 // The four-way buttons, from the panel's centre.
 constexpr float kFourWaySpacing = 150.0f;
 
@@ -39,7 +40,7 @@ engine::Panel& AddChoicePanel(engine::Widget& root, const char* name) {
 engine::Button& AddOption(engine::Panel& panel, const std::string& name, float y,
                           engine::Label*& text) {
     auto& button = panel.Add<engine::Button>(name);
-    button.SetRect(Anchor::Centre, 0, y, kButtonWidth, kButtonHeight);
+    button.SetRect(Anchor::Centre, 0, y, ui::kOptionWidth, kButtonHeight);
     ui::StyleButton(button, {});
     text = button.FindChild<engine::Label>("Text");
     text->SetFontSize(kOptionTextSize);

@@ -1,11 +1,15 @@
 #include "screens/GameSceneConfig.h"
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "system/SystemManager.h"
 
@@ -15,10 +19,11 @@ namespace {
 
 using engine::Anchor;
 
-// The panel leaves the text box in view, so that its opacity can be judged
-// while the slider moves.
+// The panel leaves the text box in view, so that its opacity and the
+// reading look can be judged while they change. The sliders stand on the
+// left, the reading look's choices on the right.
 constexpr float kPanelHeight = 740.0f;
-constexpr float kBoxWidth = 1240.0f;
+constexpr float kBoxWidth = 1800.0f;
 constexpr float kBoxHeight = 700.0f;
 constexpr float kRowTop = 120.0f;
 constexpr float kRowSpacing = 88.0f;
@@ -29,6 +34,16 @@ constexpr float kSliderHeight = 56.0f;
 constexpr int kLabelTextSize = 38;
 constexpr int kEndTextSize = 28;
 constexpr engine::Color kEndText{0.75f, 0.78f, 0.84f, 1.0f};
+constexpr engine::Color kChosenMark{0.86f, 0.78f, 0.60f, 1.0f};
+
+constexpr float kChoiceX = 1290.0f;
+constexpr float kChoiceWidth = 440.0f;
+constexpr float kChoiceGap = 10.0f;
+constexpr float kChoiceHeight = 88.0f;
+constexpr float kChoiceCaptionTop = kRowTop;
+// From a row's caption to the next row's caption.
+constexpr float kChoiceRowSpacing = 200.0f;
+constexpr const char* kContrastCaptions[] = {"オフ", "オン"};
 
 struct SliderRow {
     const char* name;
@@ -119,6 +134,45 @@ void WireSkipRow(engine::Widget& box, SystemManager& system) {
     }
 }
 
+// A caption over a row of buttons, one of which is chosen: a mark under its
+// caption says which. Returns the marks, in the buttons' order.
+std::vector<engine::Widget*> AddChoiceRow(engine::Widget& box, const std::string& name,
+                                          const char* caption, float y,
+                                          std::span<const char* const> options,
+                                          const std::function<void(int)>& choose) {
+    AddText(box, name + "Label", caption, kChoiceX, y, kChoiceWidth, kLabelTextSize,
+            engine::HorizontalAlign::Left);
+    const auto count = static_cast<float>(options.size());
+    const float width = (kChoiceWidth - kChoiceGap * (count - 1.0f)) / count;
+    std::vector<engine::Widget*> marks;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const float x = kChoiceX + static_cast<float>(i) * (width + kChoiceGap);
+        auto& button =
+            ui::AddButton(box, name + "Button" + std::to_string(i), options[i], Anchor::TopLeft, x,
+                          y + kSliderHeight + 12.0f, width, kChoiceHeight);
+        button.SetOnClick([choose, i] { choose(static_cast<int>(i)); });
+        auto& mark = button.Add<engine::Image>("chosenMark");
+        mark.SetRect(Anchor::Bottom, 0, -10, width - 60, 6);
+        mark.SetColor(kChosenMark);
+        mark.SetShown(false);
+        marks.push_back(&mark);
+    }
+    return marks;
+}
+
+void AddReadingLookRows(engine::Widget& box, SystemManager& system) {
+    std::vector<const char*> sizes;
+    for (const ui::TextSize& size : ui::kTextSizes) {
+        sizes.push_back(size.caption);
+    }
+    system.textSizeMark = AddChoiceRow(box, "textSize", "文字の大きさ", kChoiceCaptionTop, sizes,
+                                       [&system](int step) { system.ChangeTextSize(step); });
+    const std::vector<engine::Widget*> contrast =
+        AddChoiceRow(box, "highContrast", "ハイコントラスト", kChoiceCaptionTop + kChoiceRowSpacing,
+                     kContrastCaptions, [&system](int on) { system.ChangeHighContrast(on == 1); });
+    system.highContrastMark = {contrast[0], contrast[1]};
+}
+
 }  // namespace
 
 ConfigPanelParts MakeConfigPanel() {
@@ -168,6 +222,7 @@ void AttachConfigPanel(engine::Widget& root, ConfigPanelParts parts, SystemManag
 
     auto* box = panel.FindChild("configDim/configBox");
     if (box != nullptr) {
+        AddReadingLookRows(*box, system);
         // Beside the heading, which leaves the box's height to the rows.
         ui::AddButton(*box, "configCloseButton", "閉じる", Anchor::TopRight, -50, 26, 260, 88)
             .SetOnClick([&system] { system.ShowConfig(false); });

@@ -27,7 +27,8 @@ struct ConfigPanelParts {
 
 ConfigPanelParts MakeConfigPanel();
 
-// Puts the panel on the screen and hands it and its sliders to the menu.
+// Puts the panel on the screen, hands it and its sliders to the menu and
+// adds the choices of the reading look (text size, high contrast) beside them.
 void AttachConfigPanel(engine::Widget& root, ConfigPanelParts parts, SystemManager& system);
 
 }  // namespace yonkai

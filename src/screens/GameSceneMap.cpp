@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "screens/TextSizes.h"
 #include "screens/UiStyle.h"
 #include "system/SystemManager.h"
 
@@ -29,7 +30,13 @@ constexpr float kSelectorGap = 20.0f;
 constexpr float kPopupX = kPlanX + kPlanWidth + 40.0f;
 constexpr float kPopupWidth = engine::kCanvasWidth - kPopupX - 60.0f;
 constexpr int kRoomTextSize = 28;
-constexpr int kDescriptionTextSize = 34;
+// The popup's texts take their sizes from the reading look; the room's name
+// holds two lines and its description nine at the largest size.
+constexpr float kRoomNameTop = 32.0f;
+constexpr float kRoomNameHeight = 112.0f;
+constexpr float kDescriptionTop = 156.0f;
+constexpr float kDescriptionBottom = 272.0f;
+constexpr float kTextInset = 36.0f;
 
 constexpr engine::Color kMapFill{0.01f, 0.03f, 0.04f, 0.97f};
 constexpr engine::Color kRoomFill{0.62f, 0.80f, 0.84f, 0.10f};
@@ -117,14 +124,15 @@ void BuildPopup(engine::Widget& panel, MapManager& map) {
     map.mapPopUp = &popup;
 
     auto& name = popup.Add<engine::Label>("roomNameLabel");
-    name.SetRect(Anchor::Top, 0, 40, kPopupWidth - 40, 100);
+    name.SetRect(Anchor::Top, 0, kRoomNameTop, kPopupWidth - 40, kRoomNameHeight);
     ui::StyleNameText(name);
+    name.SetFontSize(ui::kTextSizes.front().roomName);
     map.roomNameLabel = &name;
 
     auto& description = popup.Add<engine::Label>("roomIndexLabel");
-    description.SetRect(Anchor::Fill, 36, 160, 36, 300);
+    description.SetRect(Anchor::Fill, kTextInset, kDescriptionTop, kTextInset, kDescriptionBottom);
     ui::StyleBodyText(description);
-    description.SetFontSize(kDescriptionTextSize);
+    description.SetFontSize(ui::kTextSizes.front().roomText);
     map.roomIndexLabel = &description;
 
     auto& move = ui::AddButton(popup, "moveButton", "ここへ行く", Anchor::Bottom, 0, -160,

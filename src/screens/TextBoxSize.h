@@ -6,6 +6,7 @@
 namespace yonkai::ui {
 
 inline constexpr float kTextBoxWidth = 1760.0f;
+// At the standard text size; larger sizes make it taller (TextSizes.h).
 inline constexpr float kTextBoxHeight = 290.0f;
 inline constexpr float kTextBoxMargin = 28.0f;  // above the bottom edge of the screen
 

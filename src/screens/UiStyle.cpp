@@ -15,8 +15,25 @@ constexpr engine::Color kBoxBorder{0.85f, 0.88f, 0.92f, 0.55f};
 constexpr engine::Color kTabFill{0.06f, 0.08f, 0.12f, 0.92f};
 constexpr engine::Color kButtonFill{0.10f, 0.12f, 0.16f, 0.85f};
 constexpr engine::Color kText{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr engine::Color kHighContrastFill{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kHighContrastBorder{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kHighContrastOutline{1.0f, 0.84f, 0.40f, 1.0f};
+constexpr float kBorder = 2.0f;
 constexpr engine::Color kHeading{0.86f, 0.78f, 0.60f, 1.0f};
 constexpr engine::Color kEventMark{0.78f, 0.14f, 0.16f, 0.95f};
+
+// A fill and the outline around it.
+struct Colors {
+    engine::Color fill;
+    engine::Color border;
+    float borderWidth;
+};
+constexpr Colors kBox{kBoxFill, kBoxBorder, kBorder};
+constexpr Colors kTab{kTabFill, kBoxBorder, kBorder};
+constexpr Colors kButton{kButtonFill, kBoxBorder, kBorder};
+constexpr Colors kHighContrastBox{kHighContrastFill, kHighContrastBorder, 3.0f};
+constexpr Colors kHighContrastOutlined{kHighContrastFill, kHighContrastOutline, 4.0f};
+
 constexpr float kEventMarkSize = 46.0f;
 constexpr int kMarkTextSize = 30;
 
@@ -30,18 +47,33 @@ void AddCentredText(engine::Widget& parent, int size, std::string_view caption) 
     text.SetText(caption);
 }
 
+void SetColors(engine::Panel& panel, const Colors& colors) {
+    panel.SetColor(colors.fill);
+    panel.SetBorder(colors.border, colors.borderWidth);
+}
+
 }  // namespace
 
 void StyleTextBox(engine::Panel& box) {
-    box.SetColor(kBoxFill);
-    box.SetBorder(kBoxBorder, 2.0f);
+    ColorTextBox(box, false);
     box.SetCornerRadius(18.0f);
 }
 
 void StyleNameTab(engine::Panel& tab) {
-    tab.SetColor(kTabFill);
-    tab.SetBorder(kBoxBorder, 2.0f);
+    ColorNameTab(tab, false);
     tab.SetCornerRadius(14.0f);
+}
+
+void ColorTextBox(engine::Panel& box, bool highContrast) {
+    SetColors(box, highContrast ? kHighContrastBox : kBox);
+}
+
+void ColorNameTab(engine::Panel& tab, bool highContrast) {
+    SetColors(tab, highContrast ? kHighContrastOutlined : kTab);
+}
+
+void ColorButton(engine::Button& button, bool highContrast) {
+    SetColors(button, highContrast ? kHighContrastOutlined : kButton);
 }
 
 void StyleCutInFrame(engine::Panel& frame) {
@@ -63,8 +95,7 @@ void StyleNameText(engine::Label& label) {
 }
 
 void StyleButton(engine::Button& button, std::string_view caption) {
-    button.SetColor(kButtonFill);
-    button.SetBorder(kBoxBorder, 2.0f);
+    ColorButton(button, false);
     button.SetCornerRadius(button.Size().y / 2.0f);
     auto& text = button.Add<engine::Label>("Text");
     text.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
@@ -141,8 +172,7 @@ engine::Widget& AddBadge(engine::Widget& parent, std::string_view name, std::str
                          float x) {
     auto& badge = parent.Add<engine::Panel>(std::string(name));
     badge.SetRect(engine::Anchor::TopLeft, x, 40, 150, 60);
-    badge.SetColor(kTabFill);
-    badge.SetBorder(kBoxBorder, 2.0f);
+    ColorNameTab(badge, false);
     badge.SetCornerRadius(30.0f);
     badge.SetCatchesPointer(false);
     badge.SetShown(false);

@@ -23,6 +23,13 @@ inline constexpr int kButtonTextSize = 38;
 
 void StyleTextBox(engine::Panel& box);
 void StyleNameTab(engine::Panel& tab);
+// The colours alone of the text box, the name tab (and the marks that look
+// like it) and a button, in the usual look or the high-contrast one: opaque
+// and dark with a light outline, the name tab and buttons outlined brightly,
+// so that each reads over the brightest picture.
+void ColorTextBox(engine::Panel& box, bool highContrast);
+void ColorNameTab(engine::Panel& tab, bool highContrast);
+void ColorButton(engine::Button& button, bool highContrast);
 void StyleCutInFrame(engine::Panel& frame);
 void StyleBodyText(engine::Label& label);
 void StyleNameText(engine::Label& label);

@@ -18,6 +18,10 @@ struct Define {
     static constexpr std::string_view bgmVolume = "BGM_VOLUME";
     static constexpr std::string_view seVolume = "SE_VOLUME";
     static constexpr std::string_view textBoxAlpha = "TEXT_BOX_ALPHA";
+    // Integers: the text size step (0 is the size the game starts with) and
+    // 1 for the high-contrast look.
+    static constexpr std::string_view textSize = "TEXT_SIZE";
+    static constexpr std::string_view highContrast = "HIGH_CONTRAST";
     // Followed by the slot number.
     static constexpr std::string_view usingSaveNum = "USING_SAVE_NUM";
     // Followed by the slot number.

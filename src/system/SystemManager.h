@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Geometry.h"
+#include "system/ReadingLook.h"
 
 namespace engine {
 class Panel;
@@ -20,7 +22,8 @@ class StoryManager;
 
 // The system menu of the Game scene: the menu button and the setting buttons
 // that slide out of it, the panels they open (backlog, settings, save, load,
-// the popup, the map), auto and skip mode, and the five settings.
+// the popup, the map), auto and skip mode, the five slider settings and the
+// reading look (text size and high contrast).
 //
 // Besides the buttons, the keys work as players expect of the genre: Space
 // and Enter tap, A switches auto mode, Tab skip mode, holding Ctrl skips
@@ -65,6 +68,14 @@ public:
     bool skipReadOnly = false;
     engine::Widget* skipReadOnlyMark = nullptr;
     engine::Widget* skipAllMark = nullptr;
+    // The reading look: the marks of its choices on the settings panel (one
+    // per text size step; off, on), and what shows a look on the story
+    // screen, set with the scene. Applied at scene start, live while chosen,
+    // stored when the panel closes, like the sliders.
+    ReadingLook readingLook;
+    std::vector<engine::Widget*> textSizeMark;
+    std::array<engine::Widget*, 2> highContrastMark{};
+    std::function<void(const ReadingLook&)> showReadingLook;
 
     // What a right click hides, and the full-screen catcher whose click (or
     // any key) shows it again.
@@ -105,6 +116,8 @@ public:
     // passes only read lines stops there, a held Ctrl included, until the
     // key is let go.
     void StopSkipAtNewLine();
+    void ChangeTextSize(int step);
+    void ChangeHighContrast(bool on);
 
     // Keys and the hidden interface (SystemManagerKeys.cpp).
     void HideInterface(bool hide);
@@ -120,6 +133,7 @@ private:
 
     void ApplyStoredSettings();
     void StoreSettings();
+    void ShowReadingLook();
     void HoldStory(bool hold);
     void ShowModeIcons();
     void ShowSkipModeMarks();

@@ -1,5 +1,7 @@
-// The settings: applied at scene start, live while they are changed, stored
-// when the settings panel closes.
+// The settings: applied at scene start, live while their sliders move or a
+// choice is pressed, stored when the settings panel closes.
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/storage/PreferencesStore.h"
@@ -27,10 +29,32 @@ void Store(engine::PreferencesStore& prefs, std::string_view key, const engine::
     }
 }
 
+// A stored step out of range (a damaged store, a build with fewer steps)
+// reads as 0, with one line saying so.
+int StoredStep(const engine::PreferencesStore& prefs, std::string_view key, int steps,
+               engine::Log& log) {
+    const int value = prefs.GetInt(key, 0);
+    if (value >= 0 && value < steps) {
+        return value;
+    }
+    log.Error("設定 " + std::string(key) + " の値 " + std::to_string(value) +
+              " は範囲外です。0 として扱います");
+    return 0;
+}
+
+void ShowMarks(const std::vector<engine::Widget*>& marks, std::size_t chosen) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i] != nullptr) {
+            marks[i]->SetShown(i == chosen);
+        }
+    }
+}
+
 }  // namespace
 
 void SystemManager::ApplyStoredSettings() {
     const engine::PreferencesStore& prefs = GetServices().prefs;
+    engine::Log& log = GetServices().log;
     autoSpeed = prefs.GetFloat(Define::autoSpeed, 1.0f);
     if (autoSpeedSlider != nullptr) {
         autoSpeedSlider->SetValueSilently(autoSpeed);
@@ -49,6 +73,9 @@ void SystemManager::ApplyStoredSettings() {
     TintAll({nameBox, textBox, panelTextBox}, {1.0f, 1.0f, 1.0f, alpha});
     skipReadOnly = prefs.GetInt(Define::skipReadOnly, 0) == 1;
     ShowSkipModeMarks();
+    readingLook.textSize = StoredStep(prefs, Define::textSize, ReadingLook::kTextSizeSteps, log);
+    readingLook.highContrast = StoredStep(prefs, Define::highContrast, 2, log) == 1;
+    ShowReadingLook();
 }
 
 void SystemManager::StoreSettings() {
@@ -59,6 +86,8 @@ void SystemManager::StoreSettings() {
     Store(prefs, Define::seVolume, seSlider);
     Store(prefs, Define::textBoxAlpha, textBoxSlider);
     prefs.SetInt(Define::skipReadOnly, skipReadOnly ? 1 : 0);
+    prefs.SetInt(Define::textSize, readingLook.textSize);
+    prefs.SetInt(Define::highContrast, readingLook.highContrast ? 1 : 0);
 }
 
 void SystemManager::ChangeAutoSpeed() {
@@ -100,6 +129,30 @@ void SystemManager::StopSkipAtNewLine() {
     GetServices().log.Info("未読の行でスキップ停止");
     heldSkipStopped = skippingWhileHeld;
     StopAutoAndSkip();
+}
+
+void SystemManager::ChangeTextSize(int step) {
+    PlaySelect();
+    if (step < 0 || step >= ReadingLook::kTextSizeSteps) {
+        GetServices().log.Error("文字の大きさ " + std::to_string(step) + " はありません");
+        return;
+    }
+    readingLook.textSize = step;
+    ShowReadingLook();
+}
+
+void SystemManager::ChangeHighContrast(bool on) {
+    PlaySelect();
+    readingLook.highContrast = on;
+    ShowReadingLook();
+}
+
+void SystemManager::ShowReadingLook() {
+    ShowMarks(textSizeMark, static_cast<std::size_t>(readingLook.textSize));
+    ShowMarks({highContrastMark.begin(), highContrastMark.end()}, readingLook.highContrast ? 1 : 0);
+    if (showReadingLook) {
+        showReadingLook(readingLook);
+    }
 }
 
 }  // namespace yonkai

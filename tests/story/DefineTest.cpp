@@ -20,6 +20,8 @@ TEST(Define, KeyTextsAreTheStoredOnes) {
         {Define::bgmVolume, "BGM_VOLUME"},
         {Define::seVolume, "SE_VOLUME"},
         {Define::textBoxAlpha, "TEXT_BOX_ALPHA"},
+        {Define::textSize, "TEXT_SIZE"},
+        {Define::highContrast, "HIGH_CONTRAST"},
         {Define::usingSaveNum, "USING_SAVE_NUM"},
         {Define::saveData, "SAVE_DATA"},
         {Define::chapterData, "CHAPTER_DATA"},

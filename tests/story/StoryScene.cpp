@@ -33,6 +33,10 @@ StoryScene::StoryScene(const Setup& setup) {
     for (const std::string_view picture : setup.pictures) {
         CopyFixture(fixtures / "Images/Test/Dot.png", assets / (std::string(picture) + ".png"));
     }
+    for (const std::string_view picture : setup.gamePictures) {
+        const std::string file = std::string(picture) + ".png";
+        CopyFixture(std::filesystem::path(YONKAI_GAME_ASSETS) / file, assets / file);
+    }
     for (const std::string_view sound : setup.sounds) {
         CopyFixture(fixtures / "Sound/SE/Select.wav", assets / (std::string(sound) + ".wav"));
     }

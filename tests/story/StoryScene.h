@@ -32,6 +32,9 @@ public:
         std::string mapTable = {};
         // The data folder; by default a temporary one.
         std::filesystem::path dataDir = {};
+        // Pictures copied from the game's own assets, for what must be seen
+        // over the real picture.
+        std::initializer_list<std::string_view> gamePictures = {};
     };
 
     explicit StoryScene(const Setup& setup);

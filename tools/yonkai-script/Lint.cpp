@@ -12,6 +12,7 @@
 #include "platform/text/TextSystem.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/Label.h"
+#include "screens/TextSizes.h"
 #include "story/CSVReader.h"
 #include "story/CellNumber.h"
 #include "story/StoryLabels.h"
@@ -26,12 +27,17 @@ using Col = Define::CSVdata;
 
 constexpr std::size_t kColumns = MemberCount<Define::CSVdata>();
 // The text box's text and a choice button's caption, as the Game scene lays
-// them out.
-constexpr float kTextWidth = 1760.0f - 2 * 64.0f;
-constexpr float kTextHeight = 290.0f - 58.0f - 28.0f;
-constexpr int kTextSize = 44;
-constexpr float kChoiceWidth = 1080.0f - 2 * 20.0f;
-constexpr int kChoiceSize = 42;
+// them out at each text size; a caption keeps a little room at its ends.
+constexpr float kTextWidth = ui::kTextBoxWidth - ui::kTalkTextLeft - ui::kTalkTextRight;
+constexpr float kChoiceWidth = ui::kOptionWidth - 2 * 20.0f;
+
+std::string SizeName(const ui::TextSize& size) {
+    return std::string("\"") + size.caption + "\"";
+}
+
+float TextHeight(const ui::TextSize& size) {
+    return size.textBoxHeight - ui::kTalkTextTop - ui::kTalkTextBottom;
+}
 constexpr int kFourthFloorLine = 396;
 constexpr int kEntranceSection = 14;
 
@@ -63,11 +69,8 @@ public:
         root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
         root.SetTextSystem(text);
         textBox = &root.Add<engine::Label>("talkText");
-        textBox->SetRect(engine::Anchor::TopLeft, 0, 0, kTextWidth, kTextHeight);
-        textBox->SetFontSize(kTextSize);
         choice = &root.Add<engine::Label>("choice");
         choice->SetRect(engine::Anchor::TopLeft, 0, 0, kChoiceWidth, 400);
-        choice->SetFontSize(kChoiceSize);
         LoadMapTable();
     }
 
@@ -406,15 +409,25 @@ private:
             return;
         }
         textBox->SetText(TranslateText(talk));
-        const engine::TextLayout* layout = textBox->Layout();
-        if (layout != nullptr && layout->lineHeight > 0.0f) {
+        // The first size it does not fit is reported; the larger ones then
+        // fail too, as a rule.
+        for (const ui::TextSize& size : ui::kTextSizes) {
+            const float height = TextHeight(size);
+            textBox->SetRect(engine::Anchor::TopLeft, 0, 0, kTextWidth, height);
+            textBox->SetFontSize(size.body);
+            const engine::TextLayout* layout = textBox->Layout();
+            if (layout == nullptr || layout->lineHeight <= 0.0f) {
+                return;
+            }
             const auto shown = static_cast<float>(layout->lines.size()) * layout->lineHeight;
-            if (shown > kTextHeight + 0.5f) {
+            if (shown > height + 0.5f) {
                 Report(path, at, Column(Col::TalkText), true,
                        "the text takes " + std::to_string(layout->lines.size()) +
-                           " lines and the text box holds " +
-                           std::to_string(static_cast<int>(kTextHeight / layout->lineHeight)) +
+                           " lines at the text size " + SizeName(size) +
+                           " and the text box holds " +
+                           std::to_string(static_cast<int>(height / layout->lineHeight)) +
                            "; split it over two lines of the script");
+                return;
             }
         }
     }
@@ -425,12 +438,16 @@ private:
             return;
         }
         choice->SetText(TranslateText(caption));
-        const engine::TextLayout* layout = choice->Layout();
-        if (layout != nullptr && layout->lines.size() > 1) {
-            Report(path, at, Column(column), true,
-                   "the choice " + Quoted(caption) +
-                       " is too long for its button; keep it to one "
-                       "line (about 24 characters)");
+        for (const ui::TextSize& size : ui::kTextSizes) {
+            choice->SetFontSize(size.option);
+            const engine::TextLayout* layout = choice->Layout();
+            if (layout != nullptr && layout->lines.size() > 1) {
+                Report(path, at, Column(column), true,
+                       "the choice " + Quoted(caption) + " is too long for its button at the " +
+                           "text size " + SizeName(size) +
+                           "; keep it to one line (about 18 characters)");
+                return;
+            }
         }
     }
 
