@@ -82,6 +82,7 @@ void BuildJumpCheck(engine::Widget& panel, StoryManager& story) {
     popup.SetRect(Anchor::Fill, 0, 0, 0, 0);
     popup.SetColor(kPopupDimmed);
     popup.SetShown(false);
+    popup.SetFocusScope(true);
     story.jumpCheckPopup = &popup;
 
     auto& box = popup.Add<engine::Panel>("jumpCheckBox");
@@ -113,6 +114,7 @@ void BuildBacklogPanel(engine::Widget& root, StoryManager& story, SystemManager&
     panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
     panel.SetColor(kDimmed);
     panel.SetShown(false);
+    panel.SetFocusScope(true);
     system.BackLogPanel = &panel;
 
     BuildEntryTemplate(panel, story);

@@ -87,6 +87,7 @@ engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float
     base.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
     base.SetColor({0.0f, 0.0f, 0.0f, dim});
     base.SetShown(false);
+    base.SetFocusScope(true);
     return base;
 }
 
