@@ -182,6 +182,27 @@ TEST_F(HeadlessRunTest, TheShippedGameOpensOnTheSplashAndStartsANewGameFromTheTi
     EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
 }
 
+// The same, with nothing but a controller: A taps the title, the stick brings
+// the focus to the first entry of its menu (はじめから, with no game to go on
+// with) and A presses it.
+TEST_F(HeadlessRunTest, AControllerAloneStartsANewGameFromTheTitle) {
+    std::ofstream(dir / "input.txt") << "100 pad a\n110 stick 0 0.9\n112 stick 0 0\n120 pad a\n";
+    const RunResult run =
+        RunGame("--headless --scene Title --data-dir '" + (dir / "data").string() +
+                "' --assets '" YONKAI_GAME_ASSETS
+                "' --trace --frames 400 "
+                "--until-log アクションチェック0 --input '" +
+                (dir / "input.txt").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* step : {"100\tI\tTapAction\n", "120\tI\tTapAction\n", "\tI\tInitGameData\n",
+                             "\tI\tシーン読み込み: Game\n"}) {
+        at = run.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << " missing from\n" << run.output;
+    }
+    EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
+}
+
 // --warp starts the game at a line of a section with the flags given, so an
 // author sees a scene as a player reaching it would.
 TEST_F(HeadlessRunTest, AWarpStartsTheGameAtTheLineWithTheFlagsGiven) {
