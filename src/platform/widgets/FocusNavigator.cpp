@@ -37,6 +37,23 @@ bool IsWithin(const Widget* widget, const Widget* ancestor) {
     return false;
 }
 
+// What FocusOrder(scope).Contains(&widget) says, without ordering the scope:
+// checked on every frame the focus rests somewhere.
+bool MayHoldFocus(const Widget& widget, const Widget& scope) {
+    if (widget.IsFocusScope() || !widget.CanTakeFocus()) {
+        return false;
+    }
+    for (const Widget* w = widget.Parent(); w != nullptr; w = w->Parent()) {
+        if (w == &scope) {
+            return true;
+        }
+        if (w->IsFocusScope()) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Whether a click at the middle of `widget` would reach it.
 bool ReachableByPointer(Widget& root, const Widget& widget) {
     return IsWithin(root.HitTest(widget.CanvasRect().Centre()), &widget);
@@ -115,12 +132,12 @@ void FocusNavigator::Refresh(Widget& root) {
     if (focused == nullptr && !shown) {
         return;
     }
-    const FocusOrder order(*scope);
-    if (!order.Contains(focused)) {
-        focused = nullptr;
-        if (shown) {
-            Move(root, order.First());
-        }
+    if (focused != nullptr && MayHoldFocus(*focused, *scope)) {
+        return;
+    }
+    focused = nullptr;
+    if (shown) {
+        Move(root, FocusOrder(*scope).First());
     }
 }
 
