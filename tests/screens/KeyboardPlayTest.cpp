@@ -11,6 +11,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/widgets/FocusNavigator.h"
 #include "platform/widgets/Slider.h"
+#include "screens/ChapterChangeManager.h"
 #include "story/ScriptText.h"
 #include "story/StoryScene.h"
 #include "support/SceneHarness.h"
@@ -250,6 +251,54 @@ TEST(KeyboardPlay, OnTheMapTheFocusGoesOverTheShownFloorAndThePopupKeepsIt) {
     EXPECT_EQ(harness.ErrorCount(), 0u);
 }
 
+TEST(KeyboardPlay, TheBacklogsEntriesAndItsQuestionAreWalkedWithKeys) {
+    StoryScene scene({Script({Lines(1, 4)})});
+    SceneHarness& harness = scene.Harness();
+    for (int i = 0; i < 3; ++i) {
+        scene.Advance();
+    }
+    scene.FinishTyping();
+    harness.Push({engine::InputEvent::Type::Wheel, {960, 400}, 1.0f});
+    harness.RunFrames(2);
+    ASSERT_TRUE(Shown(harness, "BackLogPanel"));
+    EXPECT_EQ(Walk(harness, Key::Tab, 6),
+              (Names{"backLogClose", "Log0", "Log1", "Log2", "Log3", "backLogClose"}));
+    Walk(harness, Key::Tab, 2);
+    Key1(harness, Key::Return);
+    ASSERT_TRUE(Shown(harness, "jumpCheckPopup"));
+    EXPECT_EQ(Focused(harness), "yesButton");
+    EXPECT_EQ(Walk(harness, Key::Left, 1), (Names{"noButton"}));
+    Key1(harness, Key::Return);
+    EXPECT_FALSE(Shown(harness, "jumpCheckPopup"));
+    EXPECT_EQ(Focused(harness), "Log1");
+    EXPECT_EQ(scene.Story().nowTalkNum, 3) << "no jump was taken";
+}
+
+TEST(KeyboardPlay, EnterAndTheControllersAGoOnFromACutInLikeATap) {
+    StoryScene scene({Script({ScriptRow({{Col::TalkNum, "1"},
+                                         {Col::Action, "画像カットイン"},
+                                         {Col::Cutin, "memo"},
+                                         {Col::Item, "メモ"},
+                                         {Col::TalkText, "メモ"}}),
+                              ScriptRow({{Col::TalkNum, "2"},
+                                         {Col::Action, "画像カットイン"},
+                                         {Col::Cutin, "photo"},
+                                         {Col::TalkText, "写真"}}),
+                              Lines(3, 4)}),
+                      {"Images/CutSprites/memo", "Images/CutSprites/photo"}});
+    SceneHarness& harness = scene.Harness();
+    scene.FinishTyping();
+    ASSERT_TRUE(scene.Find("ItemCut")->IsShown());
+    Pad(harness, PadButton::A);
+    EXPECT_FALSE(scene.Find("ItemCut")->IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 1);
+    scene.FinishTyping();
+    ASSERT_TRUE(scene.Find("SpriteCut")->IsShown());
+    Key1(harness, Key::Space);
+    EXPECT_FALSE(scene.Find("SpriteCut")->IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 2) << "one step per key, as one tap";
+}
+
 engine::SceneRegistry Registry() {
     engine::SceneRegistry registry;
     yonkai::RegisterScenes(registry);
@@ -283,6 +332,22 @@ TEST(KeyboardPlay, TheTitleMenuAndItsQuestionAreWalkedWithKeys) {
     EXPECT_FALSE(Shown(harness, "resetQuestion"));
     EXPECT_TRUE(harness.Prefs().HasKey("SAVE_DATA0"));
     EXPECT_EQ(Focused(harness), "resetButton");
+}
+
+TEST(KeyboardPlay, TheFirstChaptersCardGoesOnWithEnterOnceItHasFadedIn) {
+    SceneHarness::Options options;
+    options.prepareStore = [](engine::PreferencesStore& p) {
+        p.SetInt("UPDATE0", 1);
+        p.SetInt("CHAPTER_DATA", 1);
+    };
+    SceneHarness harness(Registry(), "ChapterChange", std::move(options));
+    auto& card = *harness.CurrentScene().FindComponent<yonkai::ChapterChangeManager>();
+    Key1(harness, Key::Return);
+    EXPECT_FALSE(card.touched) << "not during the fade-in";
+    harness.RunUntil([&] { return card.canTap; }, 400);
+    Key1(harness, Key::Return);
+    EXPECT_TRUE(card.touched);
+    harness.RunUntil([&] { return harness.CurrentScene().Name() == "Game"; }, 400);
 }
 
 }  // namespace
