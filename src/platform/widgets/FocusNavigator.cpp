@@ -75,44 +75,55 @@ void FocusNavigator::Route(Widget& root, Input& input) {
         if (event.type != InputEvent::Type::KeyDown) {
             continue;
         }
-        const FocusOrder order(*scope);
-        const Key key = event.key;
-        if (key == Key::Return || key == Key::Space) {
-            // A scope that is a button itself (a picture that any tap
-            // closes) is pressed at once.
-            Widget* target = order.Empty() && scope->CanTakeFocus() ? scope : Focused();
-            if (target == nullptr) {
-                continue;
-            }
-            input.Consume(key);
-            if (ReachableByPointer(root, *target)) {
-                target->OnFocusPress();
-                Refresh(root);
-            }
-            continue;
+        switch (event.key) {
+            case Key::Return:
+            case Key::Space:
+                Press(root, input, event.key);
+                break;
+            case Key::Up:
+            case Key::Down:
+            case Key::Left:
+            case Key::Right:
+            case Key::Tab:
+                Navigate(root, input, event.key);
+                break;
+            default:
+                break;
         }
-        if (order.Empty()) {
-            continue;
-        }
-        const bool moves = key == Key::Up || key == Key::Down || key == Key::Left ||
-                           key == Key::Right || key == Key::Tab;
-        if (!moves) {
-            continue;
-        }
-        input.Consume(key);
-        const bool backwards =
-            key == Key::Up || key == Key::Left || (key == Key::Tab && input.IsHeld(Key::Shift));
-        if (!shown) {
-            Move(root,
-                 order.Contains(focused) ? focused : (backwards ? order.Last() : order.First()));
-        } else if ((key == Key::Left || key == Key::Right) &&
-                   focused->OnFocusStep(key == Key::Left ? -1 : 1)) {
-            continue;
-        } else if (key == Key::Up || key == Key::Down) {
-            Move(root, order.Row(focused, backwards ? -1 : 1));
-        } else {
-            Move(root, order.Step(focused, backwards ? -1 : 1));
-        }
+    }
+}
+
+void FocusNavigator::Press(Widget& root, Input& input, Key key) {
+    // A scope that is a button itself (a picture that any tap closes) is
+    // pressed at once.
+    Widget* target = scope->CanTakeFocus() && FocusOrder(*scope).Empty() ? scope : Focused();
+    if (target == nullptr) {
+        return;
+    }
+    input.Consume(key);
+    if (ReachableByPointer(root, *target)) {
+        target->OnFocusPress();
+        Refresh(root);
+    }
+}
+
+void FocusNavigator::Navigate(Widget& root, Input& input, Key key) {
+    const FocusOrder order(*scope);
+    if (order.Empty()) {
+        return;
+    }
+    input.Consume(key);
+    const bool backwards =
+        key == Key::Up || key == Key::Left || (key == Key::Tab && input.IsHeld(Key::Shift));
+    if (!shown) {
+        Move(root, order.Contains(focused) ? focused : (backwards ? order.Last() : order.First()));
+    } else if ((key == Key::Left || key == Key::Right) &&
+               focused->OnFocusStep(key == Key::Left ? -1 : 1)) {
+        return;
+    } else if (key == Key::Up || key == Key::Down) {
+        Move(root, order.Row(focused, backwards ? -1 : 1));
+    } else {
+        Move(root, order.Step(focused, backwards ? -1 : 1));
     }
 }
 

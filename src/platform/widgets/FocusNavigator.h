@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input/Key.h"
+
 namespace engine {
 
 class Input;
@@ -43,6 +45,8 @@ public:
     void PaintRing(Painter& painter) const;
 
 private:
+    void Press(Widget& root, Input& input, Key key);
+    void Navigate(Widget& root, Input& input, Key key);
     void Move(Widget& root, Widget* to);
     void Reveal(Widget& root, bool show);
     void Remember();
