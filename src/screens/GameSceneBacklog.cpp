@@ -105,6 +105,7 @@ void BuildJumpCheck(engine::Widget& panel, StoryManager& story) {
     no.SetRect(Anchor::Bottom, 170, -60, 280, 100);
     ui::StyleButton(no, "いいえ");
     no.SetOnClick([&popup] { popup.SetShown(false); });
+    no.SetFocusDefault(true);
 }
 
 }  // namespace

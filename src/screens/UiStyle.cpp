@@ -109,8 +109,11 @@ engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::s
     if (!no) {
         no = [&base] { base.SetShown(false); };
     }
-    AddButton(box, "noButton", "いいえ", engine::Anchor::Bottom, 170, -60, 280, 100)
-        .SetOnClick(std::move(no));
+    auto& noButton =
+        AddButton(box, "noButton", "いいえ", engine::Anchor::Bottom, 170, -60, 280, 100);
+    noButton.SetOnClick(std::move(no));
+    // A press of Enter too many never says yes to a question.
+    noButton.SetFocusDefault(true);
     return base;
 }
 

@@ -36,7 +36,8 @@ engine::Button& AddButton(engine::Widget& parent, std::string_view name, std::st
 // It holds the keyboard focus too while it is shown.
 engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float dim);
 // A hidden modal question with はい and いいえ (yesButton and noButton); いいえ
-// runs `no`, or just hides the question when `no` is empty.
+// runs `no`, or just hides the question when `no` is empty. The keyboard
+// focus comes to いいえ first.
 engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::string_view question,
                            std::function<void()> yes, std::function<void()> no);
 // A panel's title, in the warm heading colour, at the top-left of `parent`.

@@ -158,8 +158,8 @@ TEST(KeyboardPlay, TheMenuThePanelsItOpensAndTheirQuestionsAreWalkedWithKeys) {
     // A slot's question holds the focus; Escape gives it back to the slot.
     Key1(harness, Key::Return);
     ASSERT_TRUE(Shown(harness, "savePopup"));
-    EXPECT_EQ(Focused(harness), "yesButton");
-    EXPECT_EQ(Walk(harness, Key::Tab, 2), (Names{"noButton", "yesButton"}));
+    EXPECT_EQ(Focused(harness), "noButton") << "a question offers its safe answer first";
+    EXPECT_EQ(Walk(harness, Key::Tab, 2), (Names{"yesButton", "noButton"}));
     Pad(harness, PadButton::B);
     EXPECT_FALSE(Shown(harness, "savePopup"));
     EXPECT_EQ(Focused(harness), "saveButton12");
@@ -192,7 +192,7 @@ TEST(KeyboardPlay, TheMenuThePanelsItOpensAndTheirQuestionsAreWalkedWithKeys) {
     EXPECT_EQ(Focused(harness), "titleButton");
     Key1(harness, Key::Return);
     ASSERT_TRUE(Shown(harness, "titleCheckPopup"));
-    EXPECT_EQ(Walk(harness, Key::Right, 1), (Names{"noButton"}));
+    EXPECT_EQ(Focused(harness), "noButton");
     Key1(harness, Key::Space);
     EXPECT_FALSE(Shown(harness, "titleCheckPopup"));
     EXPECT_EQ(Focused(harness), "titleButton");
@@ -266,8 +266,8 @@ TEST(KeyboardPlay, TheBacklogsEntriesAndItsQuestionAreWalkedWithKeys) {
     Walk(harness, Key::Tab, 2);
     Key1(harness, Key::Return);
     ASSERT_TRUE(Shown(harness, "jumpCheckPopup"));
-    EXPECT_EQ(Focused(harness), "yesButton");
-    EXPECT_EQ(Walk(harness, Key::Left, 1), (Names{"noButton"}));
+    EXPECT_EQ(Focused(harness), "noButton");
+    EXPECT_EQ(Walk(harness, Key::Left, 2), (Names{"yesButton", "noButton"}));
     Key1(harness, Key::Return);
     EXPECT_FALSE(Shown(harness, "jumpCheckPopup"));
     EXPECT_EQ(Focused(harness), "Log1");
@@ -327,7 +327,8 @@ TEST(KeyboardPlay, TheTitleMenuAndItsQuestionAreWalkedWithKeys) {
     EXPECT_EQ(Walk(harness, Key::Down, 1), (Names{"resetButton"}));
     Key1(harness, Key::Return);
     ASSERT_TRUE(Shown(harness, "resetQuestion"));
-    EXPECT_EQ(Walk(harness, Key::Right, 1), (Names{"noButton"}));
+    // Enter pressed once too often keeps every save.
+    EXPECT_EQ(Focused(harness), "noButton");
     Key1(harness, Key::Return);
     EXPECT_FALSE(Shown(harness, "resetQuestion"));
     EXPECT_TRUE(harness.Prefs().HasKey("SAVE_DATA0"));

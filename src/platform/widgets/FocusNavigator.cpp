@@ -116,7 +116,8 @@ void FocusNavigator::Navigate(Widget& root, Input& input, Key key) {
     const bool backwards =
         key == Key::Up || key == Key::Left || (key == Key::Tab && input.IsHeld(Key::Shift));
     if (!shown) {
-        Move(root, order.Contains(focused) ? focused : (backwards ? order.Last() : order.First()));
+        Move(root,
+             order.Contains(focused) ? focused : (backwards ? order.Last() : order.Default()));
     } else if ((key == Key::Left || key == Key::Right) &&
                focused->OnFocusStep(key == Key::Left ? -1 : 1)) {
         return;
@@ -136,7 +137,7 @@ void FocusNavigator::Refresh(Widget& root) {
         Widget* back = Recall(scope);
         focused = order.Contains(back) ? back : nullptr;
         if (shown) {
-            Move(root, focused != nullptr ? focused : order.First());
+            Move(root, focused != nullptr ? focused : order.Default());
         }
         return;
     }

@@ -27,8 +27,9 @@ class Widget;
 //   taken out of the frame, so the screen behind does not act on them as well; with nothing to
 //   focus, every key goes on to the screen (Tab switches the story's skip mode there).
 // - A scope opened while the focus is shown (a press that opens a panel)
-//   gets the focus at once; a scope closed and shown again gets it back on
-//   the widget it left. A pointer press hides the focus.
+//   gets the focus at once, on its default widget (Widget::SetFocusDefault)
+//   or its first; a scope closed and shown again gets it back on the widget
+//   it left. A pointer press hides the focus.
 // - The ring is drawn over the focused widget, in front of everything.
 class FocusNavigator {
 public:

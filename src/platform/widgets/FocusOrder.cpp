@@ -94,6 +94,12 @@ std::size_t FocusOrder::IndexOf(const Widget* widget) const {
     return static_cast<std::size_t>(it - items.begin());
 }
 
+Widget* FocusOrder::Default() const {
+    const auto it = std::find_if(items.begin(), items.end(),
+                                 [](const Widget* w) { return w->IsFocusDefault(); });
+    return it != items.end() ? *it : First();
+}
+
 bool FocusOrder::Contains(const Widget* widget) const {
     return widget != nullptr && IndexOf(widget) < items.size();
 }

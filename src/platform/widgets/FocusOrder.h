@@ -28,6 +28,8 @@ public:
 
     Widget* First() const { return items.empty() ? nullptr : items.front(); }
     Widget* Last() const { return items.empty() ? nullptr : items.back(); }
+    // The first widget marked as the scope's default, else the first.
+    Widget* Default() const;
     // The widget `steps` places on in reading order, wrapping at the ends;
     // the first (or last) one when `from` is not in the order.
     Widget* Step(const Widget* from, int steps) const;

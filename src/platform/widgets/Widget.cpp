@@ -49,6 +49,7 @@ Widget::Widget(const Widget& other)
       catchesPointer(other.catchesPointer),
       focusable(other.focusable),
       focusScope(other.focusScope),
+      focusDefault(other.focusDefault),
       log(other.log),
       textSystem(other.textSystem) {}
 

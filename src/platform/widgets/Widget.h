@@ -83,6 +83,10 @@ public:
     // front: a panel, a popup, a menu.
     bool IsFocusScope() const { return focusScope; }
     void SetFocusScope(bool scope) { focusScope = scope; }
+    // Where the focus lands when it comes into the scope afresh, instead of
+    // its first widget: the safe answer of a question.
+    bool IsFocusDefault() const { return focusDefault; }
+    void SetFocusDefault(bool first) { focusDefault = first; }
     // What Enter does to the focused widget; false when it does nothing.
     virtual bool OnFocusPress() { return false; }
     // What left (-1) and right (+1) do to the focused widget; false when
@@ -178,6 +182,7 @@ private:
     bool catchesPointer = false;
     bool focusable = false;
     bool focusScope = false;
+    bool focusDefault = false;
     bool destroyPending = false;
     bool dirty = true;
     Widget* parent = nullptr;

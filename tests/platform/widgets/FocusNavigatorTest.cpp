@@ -214,6 +214,30 @@ TEST(Focus, APanelOpenedFromTheFocusTakesItAndGivesItBackOnClosing) {
     EXPECT_EQ(rig.Focused(), "close");
 }
 
+TEST(Focus, AQuestionOffersItsDefaultAnswerFirstButOnlyWhenTheFocusComesAfresh) {
+    Rig rig;
+    auto& question = AddModal(rig.root, "question");
+    question.SetShown(false);
+    AddButton(question, "yes", 100, 500).SetOnClick([&] { question.SetShown(false); });
+    AddButton(question, "no", 300, 500).SetFocusDefault(true);
+    AddButton(rig.root, "ask", 100, 100).SetOnClick([&] { question.SetShown(true); });
+
+    rig.Press(Key::Tab);
+    rig.Press(Key::Return);
+    EXPECT_EQ(rig.Focused(), "no");
+    rig.Press(Key::Tab);
+    rig.Press(Key::Return);
+    EXPECT_EQ(rig.Focused(), "ask");
+    rig.Press(Key::Return);
+    EXPECT_EQ(rig.Focused(), "yes") << "where it was left";
+
+    // With the focus hidden, the first key shows it on the default too.
+    Rig fresh;
+    AddButton(fresh.root, "yes", 100, 500);
+    AddButton(fresh.root, "no", 300, 500).SetFocusDefault(true);
+    EXPECT_EQ(fresh.Walk(Key::Tab, 2), (Names{"no", "yes"}));
+}
+
 TEST(Focus, LeftAndRightStepAFocusedSliderAndUpAndDownLeaveIt) {
     Rig rig;
     auto& slider = rig.root.Add<engine::Slider>("slider");
