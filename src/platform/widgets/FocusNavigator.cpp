@@ -1,6 +1,7 @@
 #include "platform/widgets/FocusNavigator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/input/Input.h"
 #include "platform/render/Painter.h"
@@ -11,6 +12,12 @@
 namespace engine {
 
 namespace {
+
+constexpr std::array<Key, 4> kArrows = {Key::Up, Key::Down, Key::Left, Key::Right};
+// Frames an arrow is held before it repeats, and between repeats: keys,
+// the d-pad and the stick alike, on every platform the same.
+constexpr int kRepeatAfter = 24;
+constexpr int kRepeatEvery = 5;
 
 constexpr float kRingGap = 6.0f;
 constexpr float kRingWidth = 5.0f;
@@ -67,6 +74,7 @@ Rect Grown(const Rect& rect, float by) {
 
 void FocusNavigator::Route(Widget& root, Input& input) {
     Refresh(root);
+    RepeatHeldArrows(root, input);
     for (const InputEvent& event : input.FrameEvents()) {
         if (event.type == InputEvent::Type::PointerDown) {
             Reveal(root, false);
@@ -89,6 +97,17 @@ void FocusNavigator::Route(Widget& root, Input& input) {
                 break;
             default:
                 break;
+        }
+    }
+}
+
+void FocusNavigator::RepeatHeldArrows(Widget& root, Input& input) {
+    for (std::size_t i = 0; i < kArrows.size(); ++i) {
+        const Key arrow = kArrows[i];
+        int& frames = heldFrames[i];
+        frames = input.IsHeld(arrow) && !input.WasPressed(arrow) ? frames + 1 : 0;
+        if (frames >= kRepeatAfter && (frames - kRepeatAfter) % kRepeatEvery == 0) {
+            Navigate(root, input, arrow);
         }
     }
 }

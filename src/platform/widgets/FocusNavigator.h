@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,8 @@ class Widget;
 //   first widget of the scope, or goes when there is none.
 // - Up, Down, Left, Right and Tab (Shift+Tab backwards) move it in reading
 //   order, wrapping at the ends; Left and Right change a focused slider
-//   instead. The first such key only shows the focus. Enter and Space press
+//   instead; a held arrow repeats, after 24 frames and then every 5. The
+//   first such key only shows the focus. Enter and Space press
 //   the focused widget, but only where a click at its middle would reach it
 //   (no fade or overlay in front of it); a scope that is a button itself and
 //   holds nothing to focus (a picture any tap closes) is pressed at once. Keys the focus uses are
@@ -46,6 +48,7 @@ public:
     void PaintRing(Painter& painter) const;
 
 private:
+    void RepeatHeldArrows(Widget& root, Input& input);
     void Press(Widget& root, Input& input, Key key);
     void Navigate(Widget& root, Input& input, Key key);
     void Move(Widget& root, Widget* to);
@@ -56,6 +59,8 @@ private:
     Widget* scope = nullptr;
     Widget* focused = nullptr;
     bool shown = false;
+    // How many frames each arrow (up, down, left, right) has been held.
+    std::array<int, 4> heldFrames{};
     // Where the focus was in each scope it left.
     std::vector<std::pair<Widget*, Widget*>> remembered;
 };

@@ -241,12 +241,7 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
                     ToggleFullscreen();
                     break;
                 }
-                // A held arrow repeats, to run along a row of buttons or a
-                // slider; no other key does.
-                const auto key = KeyFromSdl(code);
-                const bool arrow = key == Key::Up || key == Key::Down || key == Key::Left ||
-                                   key == Key::Right;
-                if (key && (event.key.repeat == 0 || arrow)) {
+                if (const auto key = KeyFromSdl(code); key && event.key.repeat == 0) {
                     input.Push({InputEvent::Type::KeyDown, {}, 0.0f, *key});
                 }
                 break;

@@ -259,6 +259,31 @@ TEST(Focus, LeftAndRightStepAFocusedSliderAndUpAndDownLeaveIt) {
     EXPECT_EQ(rig.Focused(), "close");
 }
 
+TEST(Focus, AHeldArrowRepeatsAfterAPauseAndStopsWhenLetGo) {
+    Rig rig;
+    for (int i = 0; i < 6; ++i) {
+        AddButton(rig.root, std::to_string(i), 100.0f + 150.0f * static_cast<float>(i), 100);
+    }
+    rig.Press(Key::Right);
+    rig.input.Push({engine::InputEvent::Type::KeyDown, {}, 0.0f, Key::Right});
+    rig.Frame();
+    EXPECT_EQ(rig.Focused(), "1");
+    std::vector<int> movedOn;
+    for (int frame = 1; frame <= 40; ++frame) {
+        const std::string before = rig.Focused();
+        rig.Frame();
+        if (rig.Focused() != before) {
+            movedOn.push_back(frame);
+        }
+    }
+    EXPECT_EQ(movedOn, (std::vector<int>{24, 29, 34, 39}));
+    rig.input.Push({engine::InputEvent::Type::KeyUp, {}, 0.0f, Key::Right});
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Frame();
+    }
+    EXPECT_EQ(rig.Focused(), "5");
+}
+
 TEST(Focus, AFocusThatCanNoLongerStayMovesToTheFirstOrGoes) {
     Rig rig;
     AddButton(rig.root, "a", 100, 100);
