@@ -47,7 +47,10 @@ void ChapterChangeManager::OnSceneStart() {
 // Taps during the fade-in are not kept for later: each is looked at in its
 // own frame only.
 void ChapterChangeManager::Tick(float) {
-    if (GetServices().input.PointerWentDown() && !touched && canTap) {
+    const engine::Input& input = GetServices().input;
+    const bool tapped = input.PointerWentDown() || input.WasPressed(engine::Key::Return) ||
+                        input.WasPressed(engine::Key::Space);
+    if (tapped && !touched && canTap) {
         touched = true;
         StartTask(GoNextScene());
     }

@@ -64,6 +64,7 @@ void BuildTextBox(engine::Widget& root, StoryManager& story, SystemManager& syst
     auto& tapControl = root.Add<engine::Button>("tapControl");
     tapControl.SetRect(Anchor::Fill, 0, 0, 0, 0);
     tapControl.SetOnClick([&story] { story.TapAction(); });
+    tapControl.SetFocusable(false);  // Space and Enter are its keys
 
     auto& textBox = root.Add<engine::Panel>("textBox");
     // The reading look gives the box its height and the text its size.
@@ -102,6 +103,8 @@ engine::Button& AddCutIn(engine::Widget& root, const char* name, const char* ima
     panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
     panel.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
     panel.SetShown(false);
+    // Enter and Space close it as a tap does.
+    panel.SetFocusScope(true);
     auto& frame = panel.Add<engine::Panel>(std::string(name) + "Frame");
     frame.SetRect(Anchor::Centre, 0, -90, 1040, 720);
     ui::StyleCutInFrame(frame);
@@ -131,6 +134,8 @@ void BuildMapControls(engine::Widget& root, StoryManager& story, SystemManager& 
     auto& button = ui::AddButton(root, "mapButton", "マップ", Anchor::TopRight, -48, 156, 200, 96);
     button.SetShown(false);
     button.SetOnClick([&system] { system.ShowMapPanel(true); });
+    // M is its key: the focus stays off the story screen, where Tab skips.
+    button.SetFocusable(false);
     story.mapButton = &button;
     system.interfaceWidgets.push_back(&button);
 }
@@ -167,6 +172,7 @@ void BuildHiddenInterfaceCatcher(engine::Widget& root, SystemManager& system) {
     catcher.SetColor(engine::Color::Clear());
     catcher.SetShown(false);
     catcher.SetOnClick([&system] { system.HideInterface(false); });
+    catcher.SetFocusable(false);  // any key brings the interface back
     system.hiddenInterfaceCatcher = &catcher;
 }
 

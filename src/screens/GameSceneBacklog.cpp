@@ -84,6 +84,7 @@ void BuildJumpCheck(engine::Widget& panel, StoryManager& story) {
     popup.SetRect(Anchor::Fill, 0, 0, 0, 0);
     popup.SetColor(kPopupDimmed);
     popup.SetShown(false);
+    popup.SetFocusScope(true);
     story.jumpCheckPopup = &popup;
 
     auto& box = popup.Add<engine::Panel>("jumpCheckBox");
@@ -106,6 +107,7 @@ void BuildJumpCheck(engine::Widget& panel, StoryManager& story) {
     no.SetRect(Anchor::Bottom, 170, -60, 280, 100);
     ui::StyleButton(no, "いいえ");
     no.SetOnClick([&popup] { popup.SetShown(false); });
+    no.SetFocusDefault(true);
 }
 
 }  // namespace
@@ -115,6 +117,7 @@ void BuildBacklogPanel(engine::Widget& root, StoryManager& story, SystemManager&
     panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
     panel.SetColor(kDimmed);
     panel.SetShown(false);
+    panel.SetFocusScope(true);
     system.BackLogPanel = &panel;
 
     BuildEntryTemplate(panel, story);

@@ -32,6 +32,7 @@ engine::Panel& AddChoicePanel(engine::Widget& root, const char* name) {
     panel.SetRect(Anchor::Top, 0, kStageCentreY - kPanelHeight / 2.0f, kPanelWidth, kPanelHeight);
     panel.SetCatchesPointer(false);
     panel.SetShown(false);
+    panel.SetFocusScope(true);
     return panel;
 }
 

@@ -184,6 +184,7 @@ ConfigPanelParts MakeConfigPanel() {
     panel.SetRect(Anchor::Fill, 0, 0, 0, 0);
     panel.SetColor(engine::Color::Clear());
     panel.SetShown(false);
+    panel.SetFocusScope(true);
     auto& dim = panel.Add<engine::Panel>("configDim");
     dim.SetRect(Anchor::TopLeft, 0, 0, engine::kCanvasWidth, kPanelHeight);
     dim.SetColor({0.0f, 0.0f, 0.0f, 0.55f});

@@ -121,6 +121,8 @@ void BuildPopup(engine::Widget& panel, MapManager& map) {
     ui::StyleTextBox(popup);
     popup.SetColor({0.04f, 0.05f, 0.08f, 0.96f});
     popup.SetShown(false);
+    // Over the plan, the popup keeps the focus to itself until it closes.
+    popup.SetFocusScope(true);
     map.mapPopUp = &popup;
 
     auto& name = popup.Add<engine::Label>("roomNameLabel");

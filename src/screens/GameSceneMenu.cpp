@@ -47,13 +47,17 @@ void BuildMenu(engine::Widget& root, SystemManager& system) {
     // they wait while closed.
     auto& bar = root.Add<engine::Widget>("menuBar");
     bar.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    // While they are out, the setting buttons hold the keyboard focus.
+    auto& slid = bar.Add<engine::Widget>("menuButtons");
+    slid.SetRect(Anchor::Fill, 0, 0, 0, 0);
+    slid.SetFocusScope(true);
     const float closedX = engine::kCanvasWidth - kMenuRight - kButtonWidth;
     for (std::size_t i = 0; i < std::size(kSettingButtons); ++i) {
         const SettingButton& spec = kSettingButtons[i];
         const float openX = closedX - static_cast<float>(i + 1) * (kButtonWidth + kButtonGap);
-        auto& marker = bar.Add<engine::Widget>(std::string(spec.name) + "Pos");
+        auto& marker = slid.Add<engine::Widget>(std::string(spec.name) + "Pos");
         marker.SetRect(Anchor::TopLeft, openX, kMenuTop, kButtonWidth, kButtonHeight);
-        auto& button = ui::AddButton(bar, spec.name, spec.caption, Anchor::TopLeft, closedX,
+        auto& button = ui::AddButton(slid, spec.name, spec.caption, Anchor::TopLeft, closedX,
                                      kMenuTop, kButtonWidth, kButtonHeight);
         button.SetShown(false);
         button.SetOnClick([&system, press = spec.press] { press(system); });
@@ -63,6 +67,7 @@ void BuildMenu(engine::Widget& root, SystemManager& system) {
     auto& menu = ui::AddButton(bar, "configButton", "メニュー", Anchor::TopLeft, closedX, kMenuTop,
                                kButtonWidth, kButtonHeight);
     menu.SetOnClick([&system] { system.ShowConfigButtons(); });
+    menu.SetFocusable(false);  // Escape (and the menu key) slide the menu
     system.configButton = &menu;
     system.interfaceWidgets.push_back(&bar);
 }

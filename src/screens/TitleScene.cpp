@@ -57,6 +57,7 @@ void BuildTapPrompt(engine::Widget& root, TitleManager& title, Blink& blink) {
     tap.SetRect(Anchor::Fill, 0, 0, 0, 0);
     tap.SetColor(engine::Color::Clear());
     tap.SetOnClick([&title] { title.TapAction(); });
+    tap.SetFocusScope(true);  // Enter and Space tap it
     auto& prompt = tap.Add<engine::Label>("tapPrompt");
     prompt.SetRect(Anchor::Bottom, 0, -120, 1000, 80);
     prompt.SetFontSize(ui::kBodyTextSize);
@@ -118,6 +119,7 @@ void BuildMenu(engine::Widget& root, TitleManager& title) {
     debug.SetRect(Anchor::TopRight, 0, 0, 160, 160);
     debug.SetColor(engine::Color::Clear());
     debug.SetOnClick([&title] { title.DebugButton(); });
+    debug.SetFocusable(false);
 }
 
 engine::Panel& AddBoxPanel(engine::Widget& root, const char* name, const char* heading, float w,
@@ -186,6 +188,7 @@ void BuildSecondChapterNotice(engine::Widget& root, TitleManager& title) {
     notice.SetColor({0.0f, 0.0f, 0.0f, 0.8f});
     notice.SetShown(false);
     notice.SetOnClick([&title] { title.ShowSecondChapterNotice(false); });
+    notice.SetFocusScope(true);
     auto& text = notice.Add<engine::Label>("secondChapterNoticeText");
     text.SetRect(Anchor::Centre, 0, 0, 1400, 200);
     ui::StyleBodyText(text);

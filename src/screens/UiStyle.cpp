@@ -118,6 +118,7 @@ engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float
     base.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
     base.SetColor({0.0f, 0.0f, 0.0f, dim});
     base.SetShown(false);
+    base.SetFocusScope(true);
     return base;
 }
 
@@ -139,8 +140,11 @@ engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::s
     if (!no) {
         no = [&base] { base.SetShown(false); };
     }
-    AddButton(box, "noButton", "いいえ", engine::Anchor::Bottom, 170, -60, 280, 100)
-        .SetOnClick(std::move(no));
+    auto& noButton =
+        AddButton(box, "noButton", "いいえ", engine::Anchor::Bottom, 170, -60, 280, 100);
+    noButton.SetOnClick(std::move(no));
+    // A press of Enter too many never says yes to a question.
+    noButton.SetFocusDefault(true);
     return base;
 }
 

@@ -40,9 +40,11 @@ engine::Button& AddButton(engine::Widget& parent, std::string_view name, std::st
                           engine::Anchor anchor, float x, float y, float w, float h);
 // A hidden full-screen panel that dims what lies under it and catches every
 // tap, so that nothing behind it can be pressed: the base of a modal panel.
+// It holds the keyboard focus too while it is shown.
 engine::Panel& AddModalBase(engine::Widget& parent, std::string_view name, float dim);
 // A hidden modal question with はい and いいえ (yesButton and noButton); いいえ
-// runs `no`, or just hides the question when `no` is empty.
+// runs `no`, or just hides the question when `no` is empty. The keyboard
+// focus comes to いいえ first.
 engine::Panel& AddQuestion(engine::Widget& parent, std::string_view name, std::string_view question,
                            std::function<void()> yes, std::function<void()> no);
 // A panel's title, in the warm heading colour, at the top-left of `parent`.

@@ -30,8 +30,9 @@ class StoryManager;
 // while held, the wheel turned up opens the backlog, M opens the map while
 // its button is shown, Escape closes the front-most panel or popup (with
 // none open it slides the menu out or back) and a right click hides the
-// text box and the menu until the next click or key. Every panel is modal:
-// while one is open the story takes no key.
+// text box and the menu until the next click or key; the menu key (a game
+// controller's Start) slides the menu out or back while no panel is open.
+// Every panel is modal: while one is open the story takes no key.
 class SystemManager final : public engine::Component {
 public:
     engine::Widget* BackLogPanel = nullptr;

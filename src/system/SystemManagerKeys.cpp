@@ -25,6 +25,10 @@ void SystemManager::Tick(float) {
     if (IsModalOpen()) {
         return;
     }
+    if (input.WasPressed(engine::Key::Menu)) {
+        ShowConfigButtons();
+        return;
+    }
     if (input.SecondaryClicked() && IsStoryInView()) {
         HideInterface(true);
         return;

@@ -161,25 +161,43 @@ TEST_F(HeadlessRunTest, TheShippedGameLoadsTheLineItSavedAt) {
         << resumed.output;
 }
 
-// Launched with an empty data folder: the splash, the title, a tap, a new
-// game and the prologue's first line.
-TEST_F(HeadlessRunTest, TheShippedGameOpensOnTheSplashAndStartsANewGameFromTheTitle) {
-    std::ofstream(dir / "input.txt") << "100 press tapButton\n110 press newGameButton\n";
-    const RunResult run = RunGame("--headless --data-dir '" + (dir / "data").string() +
-                                  "' --assets '" YONKAI_GAME_ASSETS
-                                  "' --trace --frames 400 "
-                                  "--until-log アクションチェック0 --input '" +
-                                  (dir / "input.txt").string() + "'");
+// Runs the shipped game from the title (or from the splash before it) with
+// the given input until the prologue's first line, and checks that the run
+// logged `steps` in that order and no error.
+void ExpectANewGame(const testing_support::TempDir& dir, const std::string& input,
+                    const std::string& firstScene, std::initializer_list<const char*> steps) {
+    std::ofstream(dir / "input.txt") << input;
+    const RunResult run =
+        RunGame("--headless " + firstScene + " --data-dir '" + (dir / "data").string() +
+                "' --assets '" YONKAI_GAME_ASSETS
+                "' --trace --frames 400 "
+                "--until-log アクションチェック0 --input '" +
+                (dir / "input.txt").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t at = 0;
-    for (const char* step :
-         {"\tI\tシーン読み込み: Splash\n", "\tI\tUpdated 0\n", "\tI\tシーン読み込み: Title\n",
-          "\tI\tTapAction\n", "\tI\tInitGameData\n", "\tI\tシーン読み込み: Game\n",
-          "\tI\tアクションチェック0\n"}) {
+    for (const char* step : steps) {
         at = run.output.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << " missing from\n" << run.output;
     }
     EXPECT_EQ(run.output.find("\tE\t"), std::string::npos) << run.output;
+}
+
+// Launched with an empty data folder: the splash, the title, a tap, a new
+// game and the prologue's first line.
+TEST_F(HeadlessRunTest, TheShippedGameOpensOnTheSplashAndStartsANewGameFromTheTitle) {
+    ExpectANewGame(dir, "100 press tapButton\n110 press newGameButton\n", "",
+                   {"\tI\tシーン読み込み: Splash\n", "\tI\tUpdated 0\n",
+                    "\tI\tシーン読み込み: Title\n", "\tI\tTapAction\n", "\tI\tInitGameData\n",
+                    "\tI\tシーン読み込み: Game\n", "\tI\tアクションチェック0\n"});
+}
+
+// The same with nothing but a controller: A taps the title, the stick brings
+// the focus to the first entry of its menu (はじめから, with no game to go on
+// with) and A presses it.
+TEST_F(HeadlessRunTest, AControllerAloneStartsANewGameFromTheTitle) {
+    ExpectANewGame(dir, "100 pad a\n110 stick 0 0.9\n112 stick 0 0\n120 pad a\n", "--scene Title",
+                   {"100\tI\tTapAction\n", "120\tI\tTapAction\n", "\tI\tInitGameData\n",
+                    "\tI\tシーン読み込み: Game\n", "\tI\tアクションチェック0\n"});
 }
 
 // --warp starts the game at a line of a section with the flags given, so an

@@ -5,12 +5,29 @@
 
 namespace engine {
 
+namespace {
+
+// The top of a scene's tree, which draws the focus ring in front of it all.
+class SceneRoot final : public Widget {
+public:
+    SceneRoot(std::string rootName, const FocusNavigator& sceneFocus)
+        : Widget(std::move(rootName)), focus(sceneFocus) {}
+    void PaintFront(Painter& painter, const Rect&, float) const override {
+        focus.PaintRing(painter);
+    }
+
+private:
+    const FocusNavigator& focus;
+};
+
+}  // namespace
+
 Scene::Scene(std::string sceneName, Services& sceneServices)
     : name(std::move(sceneName)),
       services(sceneServices),
       sprites(sceneServices.resources, sceneServices.log),
       tasks(sceneServices.log),
-      root(std::make_unique<Widget>(name)) {
+      root(std::make_unique<SceneRoot>(name, focus)) {
     root->SetRect(Anchor::Fill, 0, 0, 0, 0);
     root->SetLog(&services.log);
     root->SetTextSystem(services.text);
@@ -24,6 +41,7 @@ Scene::~Scene() {
 
 void Scene::RouteInput() {
     pointer.Route(*root, services.input.FrameEvents());
+    focus.Route(*root, services.input);
 }
 
 void Scene::Start() {
@@ -71,7 +89,9 @@ void Scene::ResumeTasks(double frameSeconds) {
 
 void Scene::ApplyDeferred() {
     pointer.ForgetDestroyed();
+    focus.ForgetDestroyed();
     root->RemoveDestroyed();
+    focus.Refresh(*root);
 }
 
 Services& Component::GetServices() const {

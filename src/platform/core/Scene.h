@@ -9,6 +9,7 @@
 #include "platform/core/TaskScheduler.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/resources/SpriteCache.h"
+#include "platform/widgets/FocusNavigator.h"
 #include "platform/widgets/Widget.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
     Widget& Root() { return *root; }
     Services& GetServices() const { return services; }
     TaskScheduler& Tasks() { return tasks; }
+    const FocusNavigator& Focus() const { return focus; }
     // A picture resource, loaded once for this scene; null when absent.
     std::shared_ptr<const Texture> Sprite(std::string_view resourceName) {
         return sprites.Load(resourceName);
@@ -74,6 +76,8 @@ private:
     SpriteCache sprites;
     TaskScheduler tasks;
     std::vector<std::unique_ptr<Component>> components;
+    // Before the root, which draws its ring, so that it outlives the tree.
+    FocusNavigator focus;
     std::unique_ptr<Widget> root;
     PointerRouter pointer;
     bool unstarted = false;  // a component added since the last scene start

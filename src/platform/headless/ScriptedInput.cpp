@@ -71,6 +71,19 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 return fail("知らないキーです: " + a);
             }
             step.key = *key;
+        } else if (action == "pad") {
+            step.action = Step::Action::Pad;
+            const auto pad = (words >> a) ? PadButtonFromName(a) : std::nullopt;
+            if (!pad) {
+                return fail("知らないコントローラーのボタンです: " + a);
+            }
+            step.pad = *pad;
+        } else if (action == "stick") {
+            step.action = Step::Action::Stick;
+            if (!(words >> a >> b) || !ParseNumber(a, step.point.x) ||
+                !ParseNumber(b, step.point.y)) {
+                return fail("stick には X Y が必要です");
+            }
         } else if (action == "wheel") {
             step.action = Step::Action::Wheel;
             if (!(words >> a) || !ParseNumber(a, step.wheel)) {
@@ -87,7 +100,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     return script;
 }
 
-void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) const {
+void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) {
     const auto [first, last] = steps.equal_range(frame);
     for (auto it = first; it != last; ++it) {
         const Step& step = it->second;
@@ -112,6 +125,14 @@ void ScriptedInput::Feed(std::uint64_t frame, Input& input, Widget& root, Log& l
                 break;
             case Step::Action::Wheel:
                 input.Push({InputEvent::Type::Wheel, {}, step.wheel});
+                break;
+            case Step::Action::Pad:
+                PushPadButton(input, step.pad, true);
+                PushPadButton(input, step.pad, false);
+                break;
+            case Step::Action::Stick:
+                stick.Move(StickArrows::Axis::X, step.point.x, input);
+                stick.Move(StickArrows::Axis::Y, step.point.y, input);
                 break;
         }
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -21,16 +22,21 @@ class Widget;
 // ACTION is `click X Y` (pointer down and up at canvas coordinates),
 // `rclick X Y` (a right click there),
 // `press NAME` (a click at the centre of the first shown widget of that
-// name), `key NAME` (a key pressed and released) or `wheel DY`. Blank lines
-// and lines starting with '#' are skipped.
+// name), `key NAME` (a key pressed and released), `wheel DY`, `pad NAME` (a
+// game controller button pressed and released: a, b, x, y, back, start, up,
+// down, left, right) or `stick X Y` (the controller's left stick moved to
+// X, Y, each from -1 to 1, where it stays until moved again). Controller
+// input goes through the same translation as a real controller's. Blank
+// lines and lines starting with '#' are skipped.
 class ScriptedInput {
 public:
     struct Step {
-        enum class Action { Click, RightClick, Press, Key, Wheel };
+        enum class Action { Click, RightClick, Press, Key, Wheel, Pad, Stick };
         Action action;
         Vec2 point;
         std::string widget;
         Key key = Key::Space;
+        PadButton pad = PadButton::A;
         float wheel = 0.0f;
         int line = 0;
     };
@@ -41,10 +47,11 @@ public:
 
     // Pushes the events of `frame` into `input`; `press` looks its widget up
     // in `root` now, so it finds what is on screen at that frame.
-    void Feed(std::uint64_t frame, Input& input, Widget& root, Log& log) const;
+    void Feed(std::uint64_t frame, Input& input, Widget& root, Log& log);
 
 private:
     std::multimap<std::uint64_t, Step> steps;
+    StickArrows stick;
 };
 
 }  // namespace engine

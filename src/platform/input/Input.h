@@ -42,6 +42,9 @@ public:
     bool AnyKeyPressed() const { return anyKeyPressed; }
 
     bool WasPressed(Key key) const { return pressed[Index(key)]; }
+    // Takes a press out of this frame: the keyboard focus used it, so the
+    // screen behind does not act on it too.
+    void Consume(Key key) { pressed[Index(key)] = false; }
     bool IsHeld(Key key) const { return held[Index(key)]; }
 
 private:

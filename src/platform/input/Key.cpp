@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNames = {
     "space",  "return",   "escape", "tab", "backspace", "up", "down", "left", "right",
-    "pageup", "pagedown", "ctrl",   "alt", "shift",     "f5", "f9",   "f11",  "a",
-    "b",      "c",        "d",      "e",   "f",         "g",  "h",    "i",    "j",
-    "k",      "l",        "m",      "n",   "o",         "p",  "q",    "r",    "s",
-    "t",      "u",        "v",      "w",   "x",         "y",  "z",
+    "pageup", "pagedown", "ctrl",   "alt", "shift",     "f5", "f9",   "f11",  "menu",
+    "a",      "b",        "c",      "d",   "e",         "f",  "g",    "h",    "i",
+    "j",      "k",        "l",      "m",   "n",         "o",  "p",    "q",    "r",
+    "s",      "t",        "u",      "v",   "w",         "x",  "y",    "z",
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ enum class Key {
     F5,
     F9,
     F11,
+    Menu,  // the menu key, and a game controller's Start
     A,
     B,
     C,

@@ -12,7 +12,9 @@ constexpr float kDisabledAlpha = 0.45f;
 
 }  // namespace
 
-Button::Button(std::string widgetName) : Cloneable(std::move(widgetName)) {}
+Button::Button(std::string widgetName) : Cloneable(std::move(widgetName)) {
+    SetFocusable(true);
+}
 
 void Button::SetOnClick(Handler handler) {
     handlers.clear();
@@ -61,7 +63,18 @@ void Button::OnPointerUp(Vec2, bool inside) {
     const bool wasPressed = pressed;
     pressed = false;
     MarkDirty();
-    if (!wasPressed || !inside || !enabled || !IsShownInTree()) {
+    if (wasPressed && inside) {
+        Press();
+    }
+}
+
+bool Button::OnFocusPress() {
+    Press();
+    return true;
+}
+
+void Button::Press() {
+    if (!enabled || !IsShownInTree()) {
         return;
     }
     // A handler may replace the handlers (or destroy the button at the end

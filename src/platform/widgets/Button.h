@@ -30,6 +30,13 @@ public:
 
     void SetPicture(std::shared_ptr<const Texture> texture);
 
+    // Runs the click handlers, as a click would; nothing when disabled or
+    // hidden.
+    void Press();
+
+    bool CanTakeFocus() const override { return enabled && Widget::CanTakeFocus(); }
+    bool OnFocusPress() override;
+
     void Paint(Painter& painter, const Rect& rect, float alpha) const override;
     void OnPointerDown(Vec2 point) override;
     void OnPointerUp(Vec2 point, bool inside) override;

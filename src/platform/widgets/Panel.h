@@ -14,6 +14,7 @@ public:
     Color GetColor() const { return fill; }
     void SetBorder(Color color, float thickness);
     void SetCornerRadius(float radius);
+    float CornerRadius() const { return cornerRadius; }
     // A colour multiplied into the fill and the border, the way a tint
     // colours a picture: white with alpha 0.5 draws the panel as set, at half
     // its opacity. Children are not tinted.

@@ -114,4 +114,25 @@ bool ScrollView::OnWheel(float dy) {
     return true;
 }
 
+void ScrollView::OnFocusWithin(const Widget& focused) {
+    const float overflow = Overflow();
+    if (content == nullptr || overflow <= 0.0f) {
+        return;
+    }
+    const float contentTop = content->CanvasRect().y;
+    const Rect target = focused.CanvasRect();
+    const float top = target.y - contentTop;
+    const float bottom = top + target.h;
+    // How far the content's top sits under the view's top edge (0 or less).
+    float shift = -(1.0f - verticalPosition) * overflow;
+    if (top + shift < 0.0f) {
+        shift = -top;
+    } else if (bottom + shift > Size().y) {
+        shift = Size().y - bottom;
+    } else {
+        return;
+    }
+    SetVerticalPosition(1.0f + shift / overflow);
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     bool TakesDrags() const override { return true; }
     bool OnDrag(Vec2 point, Vec2 delta) override;
     bool OnWheel(float dy) override;
+    // Scrolls just far enough to show the whole of the focused widget.
+    void OnFocusWithin(const Widget& focused) override;
 
 private:
     class Stack;

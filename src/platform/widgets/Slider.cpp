@@ -6,8 +6,20 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kFocusSteps = 20.0f;
+
+}  // namespace
+
 Slider::Slider(std::string widgetName) : Cloneable(std::move(widgetName)) {
     SetCatchesPointer(true);
+    SetFocusable(true);
+}
+
+bool Slider::OnFocusStep(int direction) {
+    SetValue(value + static_cast<float>(direction) * (maxValue - minValue) / kFocusSteps);
+    return true;
 }
 
 float Slider::Clamp(float v) const {

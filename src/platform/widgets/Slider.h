@@ -29,6 +29,8 @@ public:
     void OnPointerDown(Vec2 point) override;
     bool OnDrag(Vec2 point, Vec2 delta) override;
     bool TakesDrags() const override { return true; }
+    // Left and right move the value by a twentieth of its range.
+    bool OnFocusStep(int direction) override;
 
 private:
     float ValueAt(float canvasX) const;

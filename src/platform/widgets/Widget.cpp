@@ -47,6 +47,9 @@ Widget::Widget(const Widget& other)
       offset(other.offset),
       size(other.size),
       catchesPointer(other.catchesPointer),
+      focusable(other.focusable),
+      focusScope(other.focusScope),
+      focusDefault(other.focusDefault),
       log(other.log),
       textSystem(other.textSystem) {}
 
@@ -206,16 +209,14 @@ void Widget::PaintTree(Painter& painter, float alpha) const {
     const Rect rect = CanvasRect();
     const float own = GroupAlpha(alpha);
     Paint(painter, rect, own);
-    if (children.empty()) {
-        return;
-    }
-    const bool clip = ClipsChildren();
+    const bool clip = ClipsChildren() && !children.empty();
     if (clip) {
         painter.PushClip(rect);
     }
     for (const auto& child : children) {
         child->PaintTree(painter, own);
     }
+    PaintFront(painter, rect, own);
     if (clip) {
         painter.PopClip();
     }

@@ -43,6 +43,9 @@ enum class Anchor {
 //   frame (the scene's safe point), then goes with its children.
 // - Lookups by name are checked: a missing child writes one log line naming
 //   where the search began, and returns null.
+// - Keyboard focus: a screen marks the widgets the focus may rest on
+//   (buttons and sliders are focusable from birth) and the layers that hold
+//   the focus while shown (modal panels, menus); FocusNavigator does the rest.
 class Widget {
 public:
     explicit Widget(std::string name = {});
@@ -70,6 +73,28 @@ public:
     // Whether the widget catches the pointer (and so hides what lies under it).
     bool CatchesPointer() const { return catchesPointer; }
     void SetCatchesPointer(bool catches) { catchesPointer = catches; }
+
+    // Keyboard focus. A focusable widget may take the focus while it is shown
+    // and, for widgets that can be disabled, enabled.
+    bool IsFocusable() const { return focusable; }
+    void SetFocusable(bool takes) { focusable = takes; }
+    virtual bool CanTakeFocus() const { return focusable && IsShownInTree(); }
+    // A focus scope keeps the focus among its own widgets while it stands in
+    // front: a panel, a popup, a menu.
+    bool IsFocusScope() const { return focusScope; }
+    void SetFocusScope(bool scope) { focusScope = scope; }
+    // Where the focus lands when it comes into the scope afresh, instead of
+    // its first widget: the safe answer of a question.
+    bool IsFocusDefault() const { return focusDefault; }
+    void SetFocusDefault(bool first) { focusDefault = first; }
+    // What Enter does to the focused widget; false when it does nothing.
+    virtual bool OnFocusPress() { return false; }
+    // What left (-1) and right (+1) do to the focused widget; false when
+    // they move the focus instead.
+    virtual bool OnFocusStep(int) { return false; }
+    // The focus came to `focused`, somewhere under this widget: a view that
+    // shows part of its content brings it into view.
+    virtual void OnFocusWithin(const Widget&) {}
 
     // Children.
     template <class T, class... Args>
@@ -107,6 +132,8 @@ public:
     // Drawing; `alpha` is the product of the group faders above.
     virtual void Paint(Painter& painter, const Rect& rect, float alpha) const;
     void PaintTree(Painter& painter, float alpha) const;
+    // Drawn in front of the children, inside the same clip.
+    virtual void PaintFront(Painter&, const Rect&, float) const {}
     // The alpha this widget hands to its own drawing and its children.
     virtual float GroupAlpha(float alpha) const { return alpha; }
     // Whether children are cut to this widget's rectangle, for drawing and
@@ -153,6 +180,9 @@ private:
     Vec2 offset;
     Vec2 size;
     bool catchesPointer = false;
+    bool focusable = false;
+    bool focusScope = false;
+    bool focusDefault = false;
     bool destroyPending = false;
     bool dirty = true;
     Widget* parent = nullptr;

@@ -142,7 +142,13 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log.Info(std::string("描画: ") + info.name + (vsync ? " (vsync)" : ""));
-    return std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
+    auto host = std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
+    // Controllers plugged in already arrive as events of the first frame.
+    host->controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!host->controllersStarted) {
+        log.Info(std::string("ゲームコントローラーは使えません: ") + SDL_GetError());
+    }
+    return host;
 }
 
 WindowHost::WindowHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool hasVsync,
@@ -154,6 +160,12 @@ WindowHost::WindowHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool ha
       log(hostLog) {}
 
 WindowHost::~WindowHost() {
+    for (SDL_GameController* controller : controllers) {
+        SDL_GameControllerClose(controller);
+    }
+    if (controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     painter.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -164,6 +176,27 @@ void WindowHost::ToggleFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     needsRedraw = true;
+}
+
+void WindowHost::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        log.Error(std::string("ゲームコントローラーを開けません: ") + SDL_GetError());
+        return;
+    }
+    const char* name = SDL_GameControllerName(controller);
+    log.Info(std::string("ゲームコントローラー: ") + (name != nullptr ? name : "?"));
+    controllers.push_back(controller);
+}
+
+void WindowHost::CloseController(int instanceId) {
+    std::erase_if(controllers, [instanceId](SDL_GameController* controller) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != instanceId) {
+            return false;
+        }
+        SDL_GameControllerClose(controller);
+        return true;
+    });
 }
 
 bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
@@ -213,6 +246,27 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
                 }
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenController(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                CloseController(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const auto button = PadButtonFromSdl(
+                        static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+                    PushPadButton(input, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                    event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                    stick.Move(event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? StickArrows::Axis::X
+                                                                             : StickArrows::Axis::Y,
+                               static_cast<float>(event.caxis.value) / 32767.0f, input);
+                }
+                break;
             case SDL_KEYUP:
                 if (const auto key = KeyFromSdl(event.key.keysym.sym)) {
                     input.Push({InputEvent::Type::KeyUp, {}, 0.0f, *key});

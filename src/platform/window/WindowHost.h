@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/FrameHost.h"
+#include "platform/input/Gamepad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -14,7 +17,8 @@ class Log;
 class Painter;
 
 // The game's window: the 1920x1080 canvas letterboxed into a resizable
-// window, fullscreen toggled with F11 or Alt+Enter. Draws only when something
+// window, fullscreen toggled with F11 or Alt+Enter. Game controllers are
+// opened as they are plugged in and play through the keys they stand for. Draws only when something
 // changed or the window needs it, and paces by vsync after a presented frame
 // and by sleeping otherwise, so an idle screen costs next to nothing.
 class WindowHost final : public FrameHost {
@@ -39,6 +43,8 @@ public:
 private:
     WindowHost(SDL_Window* window, SDL_Renderer* renderer, bool vsync, Log& log);
     void ToggleFullscreen();
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
 
     SDL_Window* window;
     SDL_Renderer* renderer;
@@ -48,6 +54,9 @@ private:
     bool needsRedraw = true;
     std::uint64_t nextTick = 0;
     std::uint64_t lastPace = 0;
+    bool controllersStarted = false;
+    std::vector<_SDL_GameController*> controllers;
+    StickArrows stick;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ TEST(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
 
 TEST(ScriptedInputTest, EventsArriveOnTheirFrameAndPressFindsTheShownWidget) {
     std::string error;
-    const auto script = engine::ScriptedInput::Parse(
+    auto script = engine::ScriptedInput::Parse(
         "# a comment\n\n2 click 100 200   # tap\n2 key return\n3 press target\n4 wheel -1.5\n5 "
         "press gone\n6 rclick 7 8\n",
         error);
