@@ -89,7 +89,7 @@ engine::Slider& AddRow(engine::Widget& box, const SliderRow& row, float y) {
 }
 
 // The row below the sliders: which lines skip mode passes. Each choice is a
-// button with a ring that the menu shows on the chosen one.
+// button with the same mark under its caption as the rows beside it.
 struct SkipChoice {
     const char* name;
     const char* caption;
@@ -102,21 +102,19 @@ constexpr SkipChoice kSkipChoices[] = {
 };
 constexpr float kSkipButtonWidth = 260.0f;
 constexpr float kSkipButtonGap = 40.0f;
-constexpr engine::Color kChosenRing{0.86f, 0.78f, 0.60f, 1.0f};
 
 void AddSkipRow(engine::Widget& box, float y) {
     AddText(box, "skipModeLabel", "スキップする文章", 70, y, kLabelWidth, kLabelTextSize,
             engine::HorizontalAlign::Left);
     float x = kSliderX;
     for (const SkipChoice& choice : kSkipChoices) {
-        auto& button = ui::AddButton(box, choice.name, choice.caption, Anchor::TopLeft, x, y,
-                                     kSkipButtonWidth, kSliderHeight);
-        auto& ring = button.Add<engine::Panel>(std::string(choice.name) + "Mark");
-        ring.SetRect(Anchor::Fill, -5, -5, -5, -5);
-        ring.SetBorder(kChosenRing, 3.0f);
-        ring.SetCornerRadius(kSliderHeight / 2.0f + 5.0f);
-        ring.SetCatchesPointer(false);
-        ring.SetShown(false);
+        auto& button = ui::AddButton(box, choice.name, choice.caption, Anchor::TopLeft, x,
+                                     y - (kChoiceHeight - kSliderHeight) / 2.0f, kSkipButtonWidth,
+                                     kChoiceHeight);
+        auto& mark = button.Add<engine::Image>(std::string(choice.name) + "Mark");
+        mark.SetRect(Anchor::Bottom, 0, -10, kSkipButtonWidth - 60, 6);
+        mark.SetColor(kChosenMark);
+        mark.SetShown(false);
         x += kSkipButtonWidth + kSkipButtonGap;
     }
 }

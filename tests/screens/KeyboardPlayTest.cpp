@@ -167,18 +167,26 @@ TEST(KeyboardPlay, TheMenuThePanelsItOpensAndTheirQuestionsAreWalkedWithKeys) {
     EXPECT_FALSE(Shown(harness, "saveObjects"));
     EXPECT_EQ(Focused(harness), "saveMenuButton");
 
-    // The settings: five sliders, then the close button.
+    // The settings: the close button beside the heading, then row by row the
+    // sliders with the choices beside them and the skip row under them.
     Key1(harness, Key::Left);
     Key1(harness, Key::Return);
     ASSERT_TRUE(Shown(harness, "ConfigPanel"));
+    EXPECT_EQ(Focused(harness), "configCloseButton") << "the close button beside the heading";
+    EXPECT_EQ(Walk(harness, Key::Tab, 13),
+              (Names{"autoSpeedSlider", "textSpeedSlider", "textSizeButton0", "textSizeButton1",
+                     "textSizeButton2", "bgmSlider", "seSlider", "highContrastButton0",
+                     "highContrastButton1", "textBoxSlider", "skipReadOnlyButton",
+                     "skipAllButton", "configCloseButton"}));
+    Key1(harness, Key::Tab);
     EXPECT_EQ(Focused(harness), "autoSpeedSlider");
     const float before = scene.System().autoSpeedSlider->Value();
     Key1(harness, Key::Right);
     EXPECT_GT(scene.System().autoSpeedSlider->Value(), before);
     EXPECT_FLOAT_EQ(scene.System().autoSpeed, scene.System().autoSpeedSlider->Value());
-    EXPECT_EQ(Walk(harness, Key::Down, 6),
+    EXPECT_EQ(Walk(harness, Key::Down, 7),
               (Names{"textSpeedSlider", "bgmSlider", "seSlider", "textBoxSlider",
-                     "configCloseButton", "autoSpeedSlider"}));
+                     "skipReadOnlyButton", "configCloseButton", "autoSpeedSlider"}));
     Key1(harness, Key::Up);
     Key1(harness, Key::Return);
     EXPECT_FALSE(Shown(harness, "ConfigPanel"));

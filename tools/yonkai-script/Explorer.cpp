@@ -193,7 +193,7 @@ private:
                     }
                     lastSignature = signature;
                 }
-                if (!game.Press("SpriteCut") && !game.Press("ItemCut")) {
+                if (!PressIfReachable("SpriteCut") && !PressIfReachable("ItemCut")) {
                     game.PressKey(engine::Key::Space);
                 }
             }
@@ -201,6 +201,16 @@ private:
         }
         return {Stop::Lock, "no decision and no end within " +
                                 std::to_string(kMaxFramesBetweenDecisions / 60) + " s of play"};
+    }
+
+    // A cut-in is closed by a press on it, once nothing stands in front.
+    bool PressIfReachable(std::string_view name) {
+        engine::Widget* widget = game.Shown(name);
+        if (widget == nullptr || !game.Reachable(*widget)) {
+            return false;
+        }
+        game.Press(*widget);
+        return true;
     }
 
     static std::string PlaceOf(const std::string& signature) {
