@@ -87,6 +87,19 @@ StoryFlow::StoryFlow(const engine::Resources& resources, engine::Log& log)
                 }
             };
             switch (data.action) {
+                case Action::Choice2:
+                case Action::Choice3:
+                case Action::Choice4:
+                case Action::AllChoice4:
+                case Action::TimeChoice2:
+                case Action::WorldMap:
+                case Action::ReSelectWorldMap:
+                    decisions.insert(here);
+                    break;
+                default:
+                    break;
+            }
+            switch (data.action) {
                 case Action::Jump:
                     to(data.jumpNum);
                     break;

@@ -34,6 +34,11 @@ public:
     // read the flag `name` ("FLAG20", or a map counter "FLAG1").
     bool CanRead(int chapter, int section, int line, std::string_view name) const;
 
+    // Whether the player decides at the line: a choice or a map.
+    bool Decides(int chapter, int section, int line) const {
+        return decisions.contains({chapter, section, line});
+    }
+
     const std::vector<ScriptFile>& Scripts() const { return scripts; }
 
 private:
@@ -43,6 +48,7 @@ private:
     // For each flag, every line from which a check of it can be reached.
     std::map<std::string, std::set<Line>, std::less<>> readersAhead;
     std::set<Line> mapLines;
+    std::set<Line> decisions;
 };
 
 }  // namespace yonkai::explore

@@ -310,7 +310,8 @@ engine::Widget* ExploreGame::Shown(std::string_view widgetName) const {
 }
 
 StoryManager* ExploreGame::Story() const {
-    return loop->CurrentScene()->FindComponent<StoryManager>();
+    return loop->CurrentScene() != nullptr ? loop->CurrentScene()->FindComponent<StoryManager>()
+                                           : nullptr;
 }
 
 MapManager* ExploreGame::Map() const {

@@ -101,6 +101,7 @@ public:
     bool Reachable(engine::Widget& widget) const;
     std::string SceneName() const;
     engine::Widget* Shown(std::string_view widgetName) const;
+    // Null between two scenes, while the next one is being built.
     StoryManager* Story() const;
     MapManager* Map() const;
     SystemManager* System() const;

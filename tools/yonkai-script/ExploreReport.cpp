@@ -35,8 +35,9 @@ void PrintReport(const Report& report, std::ostream& out) {
     for (const std::string& line : report.unreached) {
         out << line << '\n';
     }
-    out << report.lines - report.unreached.size() << " of " << report.lines
-        << " lines reached; " << report.locks.size() << " locks, " << report.errors.size()
+    out << report.lines - report.unreached.size() - report.meantUnreached << " of "
+        << report.lines << " lines reached (" << report.meantUnreached
+        << " more are marked as meant to be unreachable); " << report.locks.size() << " locks, " << report.errors.size()
         << " error lines\n";
 }
 

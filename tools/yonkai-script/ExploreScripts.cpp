@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "platform/resources/Resources.h"
 #include "platform/text/Utf.h"
@@ -35,6 +36,23 @@ std::vector<ScriptFile> ReadScripts(const engine::Resources& resources, engine::
         return std::pair(a.chapter, a.section) < std::pair(b.chapter, b.section);
     });
     return scripts;
+}
+
+std::set<std::string> IntendedUnreached(const engine::Resources& resources) {
+    static const std::regex kMarked(R"(^(\S.*\.csv:\d+)\s)");
+    std::set<std::string> marked;
+    const auto text = resources.Text("CSVdata/Unreached");
+    if (!text) {
+        return marked;
+    }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!line.starts_with('#') && std::regex_search(line, match, kMarked)) {
+            marked.insert(match[1]);
+        }
+    }
+    return marked;
 }
 
 }  // namespace yonkai::explore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,9 @@ struct ScriptFile {
 
 // Every section script under the assets folder, in chapter and section order.
 std::vector<ScriptFile> ReadScripts(const engine::Resources& resources, engine::Log& log);
+
+// The lines marked as meant to be unreachable in CSVdata/Unreached.txt, as
+// "FILE:LINE" (the line counted from 1); every other line must be reached.
+std::set<std::string> IntendedUnreached(const engine::Resources& resources);
 
 }  // namespace yonkai::explore

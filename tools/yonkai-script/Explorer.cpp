@@ -33,6 +33,10 @@ namespace {
 constexpr int kStillFrames = 60 * 30;
 // Nothing a player does between two decisions takes longer than this.
 constexpr int kMaxFramesBetweenDecisions = 60 * 60 * 10;
+// What the story writes as it acts on each line it reaches.
+constexpr std::string_view kDispatchLine = "アクションチェック";
+// Passing a line this often with nothing changed is going round in a loop.
+constexpr int kLoopPasses = 3;
 // A timed choice runs out well within this.
 constexpr int kTimeOutFrames = 60 * 10;
 // The flag the map's entrance rule reads.
@@ -118,6 +122,13 @@ private:
     };
 
     void OnLog(const engine::LogLine& line) {
+        // A line that moves the story on at once is on no frame's end: its
+        // dispatch tells that it was reached.
+        if (line.message.starts_with(kDispatchLine)) {
+            if (const StoryManager* story = game.Story()) {
+                Reach(*story);
+            }
+        }
         if (line.message.starts_with("Images/DeadEnd/")) {
             deadEnd = line.message.substr(std::string_view("Images/DeadEnd/").size());
         }
@@ -144,7 +155,7 @@ private:
         int lastChapter = 0;
         std::string lastSignature;
         int stillFrames = 0;
-        std::set<std::string> passed;
+        std::map<std::string, int> passed;
         for (int frame = 0; frame < kMaxFramesBetweenDecisions; ++frame) {
             const std::string scene = game.SceneName();
             if (scene == "Splash") {
@@ -187,7 +198,13 @@ private:
                 } else {
                     stillFrames = 0;
                     const std::string where = place + '|' + std::to_string(game.ProgressVersion());
-                    if (place != PlaceOf(lastSignature) && !passed.insert(where).second) {
+                    // Coming back to a line where the player decides is no
+                    // lock: the decision shows once the line is typed.
+                    // A move sets the line to the section's first before the
+                    // section goes, so a line may be passed twice on the way
+                    // out; a third time with nothing changed is a loop.
+                    if (place != PlaceOf(lastSignature) && ++passed[where] >= kLoopPasses &&
+                        !flow.Decides(story.nowChapterNum, story.nowSectionNum, story.nowTalkNum)) {
                         return {Stop::Lock, "the story goes round and round through " + place +
                                                 " with nothing a player can do to leave"};
                     }
@@ -236,15 +253,17 @@ private:
             if (!choices.empty() && story.waitTimeChoice) {
                 choices.push_back({Option::Kind::Wait, 0, "let the time run out"});
             }
-        } else if (story.Choice4Panel != nullptr && story.Choice4Panel->IsShownInTree() &&
-                   game.Reachable(*story.Choice4Button[0])) {
+        }
+        if (!choices.empty()) {
+            return choices;
+        }
+        if (story.Choice4Panel != nullptr && story.Choice4Panel->IsShownInTree() &&
+            game.Reachable(*story.Choice4Button[0])) {
             for (std::size_t i = 0; i < story.Choice4Button.size(); ++i) {
                 choices.push_back({Option::Kind::Choice4, static_cast<int>(i),
                                    "choose " + Quoted(story.Choice4Text[i]->Text())});
             }
-        } else if (game.Shown("mapPanel") != nullptr ||
-                   (!story.isPlaying && game.Shown("mapButton") != nullptr)) {
-            // A line that picks again opens the map by itself.
+        } else if (!story.isPlaying && game.Shown("mapButton") != nullptr) {
             const MapManager& map = *game.Map();
             for (int room = 0; room < kRoomCount; ++room) {
                 if (map.jumpSection[static_cast<std::size_t>(room)] != 0) {
@@ -539,11 +558,17 @@ private:
         for (const auto& [what, at] : pendingErrors) {
             report.errors.push_back({what, inputTo(at), Reproduce(at)});
         }
+        const std::set<std::string> meant = IntendedUnreached(resources);
         for (const ScriptFile& script : flow.Scripts()) {
             for (int line = 0; line < static_cast<int>(script.lines.size()); ++line) {
-                if (!reached.contains({script.chapter, script.section, line})) {
-                    report.unreached.push_back(script.name + ':' + std::to_string(line + 1) +
-                                               ": never reached");
+                if (reached.contains({script.chapter, script.section, line})) {
+                    continue;
+                }
+                const std::string where = script.name + ':' + std::to_string(line + 1);
+                if (meant.contains(where)) {
+                    ++report.meantUnreached;
+                } else {
+                    report.unreached.push_back(where + ": never reached");
                 }
             }
         }

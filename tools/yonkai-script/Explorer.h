@@ -25,6 +25,7 @@ struct Report {
     std::set<std::string> endings;
     std::size_t lines = 0;      // lines of all the scripts
     std::vector<std::string> unreached;  // "FILE:LINE: …" of each line never shown
+    std::size_t meantUnreached = 0;      // lines never shown that are marked as meant
     std::vector<Finding> locks;
     std::vector<Finding> errors;
 
