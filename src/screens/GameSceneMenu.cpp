@@ -53,14 +53,14 @@ void BuildMenu(engine::Widget& root, SystemManager& system) {
     slid.SetFocusScope(true);
     const float closedX = engine::kCanvasWidth - kMenuRight - kButtonWidth;
     for (std::size_t i = 0; i < std::size(kSettingButtons); ++i) {
-        const SettingButton& spec = kSettingButtons[i];
+        const SettingButton& setting = kSettingButtons[i];
         const float openX = closedX - static_cast<float>(i + 1) * (kButtonWidth + kButtonGap);
-        auto& marker = slid.Add<engine::Widget>(std::string(spec.name) + "Pos");
+        auto& marker = slid.Add<engine::Widget>(std::string(setting.name) + "Pos");
         marker.SetRect(Anchor::TopLeft, openX, kMenuTop, kButtonWidth, kButtonHeight);
-        auto& button = ui::AddButton(slid, spec.name, spec.caption, Anchor::TopLeft, closedX,
+        auto& button = ui::AddButton(slid, setting.name, setting.caption, Anchor::TopLeft, closedX,
                                      kMenuTop, kButtonWidth, kButtonHeight);
         button.SetShown(false);
-        button.SetOnClick([&system, press = spec.press] { press(system); });
+        button.SetOnClick([&system, press = setting.press] { press(system); });
         system.settingButton.push_back(&button);
         system.settingButtonPos.push_back(&marker);
     }

@@ -33,6 +33,8 @@ namespace {
 constexpr int kStillFrames = 60 * 30;
 // Nothing a player does between two decisions takes longer than this.
 constexpr int kMaxFramesBetweenDecisions = 60 * 60 * 10;
+// The count of states is told after each this many more.
+constexpr std::size_t kProgressStep = 1000;
 // What the story writes as it acts on each line it reaches.
 constexpr std::string_view kDispatchLine = "アクションチェック";
 // Passing a line this often with nothing changed is going round in a loop.
@@ -103,7 +105,8 @@ public:
             const std::size_t node = pending.back();
             pending.pop_back();
             Expand(node);
-            if (options.progress != nullptr && nodes.size() % 500 == 0) {
+            if (options.progress != nullptr && nodes.size() >= reportedStates + kProgressStep) {
+                reportedStates = nodes.size();
                 options.progress(nodes.size(), pending.size());
             }
         }
@@ -631,6 +634,7 @@ private:
     Report report;
 
     std::vector<Node> nodes;
+    std::size_t reportedStates = 0;
     std::unordered_map<std::string, std::size_t> byIdentity;
     std::vector<std::size_t> pending;
     std::optional<std::size_t> live;
