@@ -160,11 +160,13 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
     if (texture.uploaded != nullptr && IsRendererAlive(texture.uploadedFor)) {
         SDL_DestroyTexture(texture.uploaded);
     }
-    texture.uploaded = SDL_CreateTextureFromSurface(renderer, texture.surface);
+    SDL_Surface* pixels = texture.Pixels();
+    texture.uploaded = pixels != nullptr ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
     texture.uploadedFor = generation;
     if (texture.uploaded != nullptr) {
         SDL_SetTextureBlendMode(texture.uploaded, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.uploaded, SDL_ScaleModeLinear);
+        texture.ReleasePixels();
     }
     return texture.uploaded;
 }

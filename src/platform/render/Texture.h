@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -15,6 +16,14 @@ class Painter;
 // A picture in memory: the decoded pixels, and their upload to the renderer
 // that last drew them. Shared by every widget that shows it; the upload is
 // made again if that renderer has gone.
+//
+// A picture read from a file keeps its encoded bytes (a tenth of its
+// decoded size or less) and lets go of its decoded pixels once a renderer
+// holds its own copy of them: a full-screen picture is 8 MB a copy, and the
+// software renderer keeps its copy in memory too. The pixels are decoded
+// again from those bytes when they are needed once more (a tint not made
+// before, another renderer); what they are never changes. Pictures made
+// in memory (text, panels, screenshots) keep their pixels.
 class Texture {
 public:
     // Takes ownership of the surface (converted to 32-bit RGBA).
@@ -27,8 +36,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return width; }
+    int Height() const { return height; }
     // Every pixel fully opaque: drawn without blending when not faded.
     bool IsOpaque() const { return opaque; }
 
@@ -37,14 +46,27 @@ public:
     // several times faster on the software renderer than tinting while
     // drawing, and a portrait is drawn in one of very few tints.
     const Texture& Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
-    SDL_Surface* Pixels() const { return surface; }
+    // The decoded pixels, decoded again if they were let go; null only if
+    // memory runs out.
+    SDL_Surface* Pixels() const;
+    // Whether the decoded pixels are in memory now.
+    bool HoldsPixels() const { return surface != nullptr; }
 
 private:
     friend class Painter;
-    explicit Texture(SDL_Surface* surface);
+    using Encoded = std::shared_ptr<const std::vector<unsigned char>>;
+    static constexpr std::uint32_t kNoTint = 0xFFFFFF;
 
-    SDL_Surface* surface;
+    Texture(SDL_Surface* surface, Encoded encoded, std::uint32_t tint);
+    // After an upload: lets the decoded pixels go if they can be had again.
+    void ReleasePixels() const;
+
+    mutable SDL_Surface* surface;
+    int width;
+    int height;
     bool opaque;
+    Encoded encoded;     // the file's bytes; null for pictures made in memory
+    std::uint32_t tint;  // applied to the decoded bytes, 0xRRGGBB
     mutable std::map<std::uint32_t, std::unique_ptr<Texture>> tinted;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation
