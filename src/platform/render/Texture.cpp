@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <vector>
 
 namespace engine {
 
@@ -58,7 +59,15 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     if (rgba == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(rgba, nullptr, kNoTint));
+    return std::shared_ptr<Texture>(new Texture(rgba, nullptr));
+}
+
+std::shared_ptr<Texture> Texture::FromMaker(Maker make) {
+    SDL_Surface* rgba = ToRgba(make());
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, [make] { return ToRgba(make()); }));
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
@@ -75,16 +84,16 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
         error = IMG_GetError();
         return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(rgba, std::move(bytes), kNoTint));
+    // The bytes decoded once, so only a lack of memory stops them later.
+    return std::shared_ptr<Texture>(new Texture(rgba, [bytes] { return Decode(*bytes); }));
 }
 
-Texture::Texture(SDL_Surface* pixels, Encoded encodedBytes, std::uint32_t tintApplied)
+Texture::Texture(SDL_Surface* pixels, Maker pixelMaker)
     : surface(pixels),
       width(pixels->w),
       height(pixels->h),
       opaque(AllOpaque(pixels)),
-      encoded(std::move(encodedBytes)),
-      tint(tintApplied) {}
+      maker(std::move(pixelMaker)) {}
 
 Texture::~Texture() {
     if (uploaded != nullptr && IsRendererAlive(uploadedFor)) {
@@ -94,18 +103,14 @@ Texture::~Texture() {
 }
 
 SDL_Surface* Texture::Pixels() const {
-    if (surface == nullptr && encoded != nullptr) {
-        // These bytes decoded before, so only a lack of memory stops them now.
-        surface = Decode(*encoded);
-        if (surface != nullptr && tint != kNoTint) {
-            ApplyTint(surface, tint);
-        }
+    if (surface == nullptr && maker) {
+        surface = maker();
     }
     return surface;
 }
 
 void Texture::ReleasePixels() const {
-    if (encoded != nullptr) {
+    if (maker) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
@@ -122,14 +127,20 @@ const Texture& Texture::Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) c
         return *this;
     }
     ApplyTint(copy, key);
-    // A tint of a tinted copy is made from pixels its bytes alone do not give.
-    auto made =
-        std::unique_ptr<Texture>(new Texture(copy, tint == kNoTint ? encoded : nullptr, key));
+    Maker again;
+    if (maker) {
+        again = [make = maker, key]() -> SDL_Surface* {
+            SDL_Surface* pixels = make();
+            if (pixels != nullptr) {
+                ApplyTint(pixels, key);
+            }
+            return pixels;
+        };
+    }
+    auto made = std::unique_ptr<Texture>(new Texture(copy, std::move(again)));
     const Texture& ref = *made;
     tinted.emplace(key, std::move(made));
-    if (uploaded != nullptr) {
-        ReleasePixels();  // the renderer has them; the copy was all they were wanted for
-    }
+    ReleasePixels();  // made again if this picture is ever drawn untinted
     return ref;
 }
 

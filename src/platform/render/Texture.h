@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -17,17 +17,23 @@ class Painter;
 // that last drew them. Shared by every widget that shows it; the upload is
 // made again if that renderer has gone.
 //
-// A picture read from a file keeps its encoded bytes (a tenth of its
-// decoded size or less) and lets go of its decoded pixels once a renderer
-// holds its own copy of them: a full-screen picture is 8 MB a copy, and the
-// software renderer keeps its copy in memory too. The pixels are decoded
-// again from those bytes when they are needed once more (a tint not made
-// before, another renderer); what they are never changes. Pictures made
-// in memory (text, panels, screenshots) keep their pixels.
+// A picture that can be made again (read from a file, whose encoded bytes
+// it keeps, a tenth of its decoded size or less; or drawn by a function)
+// lets go of its decoded pixels once a renderer holds its own copy of them:
+// a full-screen picture is 8 MB a copy, and the software renderer keeps its
+// copy in memory too. The pixels are made again when they are needed once
+// more (a tint not made before, another renderer); what they are never
+// changes. Other pictures (text, screenshots) keep their pixels.
 class Texture {
 public:
+    // Makes the pixels of a picture, as a new surface; null when it cannot.
+    using Maker = std::function<SDL_Surface*()>;
+
     // Takes ownership of the surface (converted to 32-bit RGBA).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // The picture `make` draws, made now and again whenever its pixels are
+    // wanted after they were let go; null when it cannot be made.
+    static std::shared_ptr<Texture> FromMaker(Maker make);
     // Decodes a PNG (or any format SDL_image reads); null when the file is
     // missing or damaged, with `error` saying why.
     static std::shared_ptr<Texture> FromFile(const std::string& path, std::string& error);
@@ -54,10 +60,7 @@ public:
 
 private:
     friend class Painter;
-    using Encoded = std::shared_ptr<const std::vector<unsigned char>>;
-    static constexpr std::uint32_t kNoTint = 0xFFFFFF;
-
-    Texture(SDL_Surface* surface, Encoded encoded, std::uint32_t tint);
+    Texture(SDL_Surface* surface, Maker maker);
     // After an upload: lets the decoded pixels go if they can be had again.
     void ReleasePixels() const;
 
@@ -65,8 +68,7 @@ private:
     int width;
     int height;
     bool opaque;
-    Encoded encoded;     // the file's bytes; null for pictures made in memory
-    std::uint32_t tint;  // applied to the decoded bytes, 0xRRGGBB
+    Maker maker;  // empty for pictures that cannot be made again
     mutable std::map<std::uint32_t, std::unique_ptr<Texture>> tinted;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation

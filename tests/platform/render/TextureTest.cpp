@@ -59,7 +59,35 @@ TEST(TextureTest, AFilePictureLetsItsPixelsGoOnceDrawnAndGetsTheSameOnesBack) {
     EXPECT_EQ(Bytes(picture->Pixels()), decoded);
 
     const engine::Texture& tinted = picture->Tinted(128, 64, 255);
+    EXPECT_FALSE(picture->HoldsPixels()) << "the tint was all they were decoded for";
     EXPECT_EQ(Bytes(tinted.Pixels()), tintedFirst);
+    const engine::Texture& tintOfTint = tinted.Tinted(255, 0, 0);
+    EXPECT_FALSE(tinted.HoldsPixels()) << "a tint of the copy lets the copy's pixels go";
+    EXPECT_EQ(Bytes(tintOfTint.Pixels()), Bytes(reference->Tinted(128, 0, 0).Pixels()));
+    EXPECT_EQ(Bytes(tinted.Pixels()), tintedFirst) << "made again with its tint";
+}
+
+// A picture drawn by a function (a panel's rounded shape) is drawn again
+// when its pixels are wanted after an upload.
+TEST(TextureTest, APictureFromAMakerIsMadeAgainWhenItsPixelsAreWanted) {
+    int made = 0;
+    const auto picture = engine::Texture::FromMaker([&made] {
+        ++made;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+        return surface;
+    });
+    ASSERT_NE(picture, nullptr);
+    const std::vector<unsigned char> first = Bytes(picture->Pixels());
+    auto canvas = engine::OffscreenCanvas::Create();
+    ASSERT_NE(canvas, nullptr);
+    Draw(*canvas, picture, engine::Color::White());
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Bytes(picture->Pixels()), first);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(engine::Texture::FromMaker([] { return static_cast<SDL_Surface*>(nullptr); }),
+              nullptr);
 }
 
 TEST(TextureTest, APictureMadeInMemoryKeepsItsPixels) {
