@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,12 +8,6 @@
 #include "app/GameRun.h"
 
 int main(int argc, char** argv) {
-    // Pictures come and go in blocks of megabytes. glibc would serve such a
-    // block from the heap after the first one was freed, and a heap seldom
-    // shrinks, so a picture let go would stay resident; with a fixed
-    // threshold every large block is mapped on its own and goes back to the
-    // system when freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto commandLine = yonkai::ParseCommandLine(args, error);

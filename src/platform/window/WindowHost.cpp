@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -291,6 +292,11 @@ bool WindowHost::Present(const Widget& root, bool changed) {
     painter->Clear(Color::Black());
     root.PaintTree(*painter, 1.0f);
     SDL_RenderPresent(renderer);
+    if (painter->TakeReleasedPixels()) {
+        // Megabytes of decoded pictures were let go: hand the pages back
+        // rather than keep them as free heap, which glibc seldom shrinks.
+        malloc_trim(0);
+    }
     return true;
 }
 
