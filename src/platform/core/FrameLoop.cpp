@@ -81,8 +81,10 @@ bool FrameLoop::RunFrame() {
     services.prefs.Commit();
 
     // 6. Pace. A frame that took input or changed the picture is followed by
-    // another at once: what it started may go on without asking for time.
-    const bool busy = changed || presented || sceneChanged || !services.input.FrameEvents().empty();
+    // another at once: what it started may go on without asking for time; so
+    // is every frame while a key is held, which may repeat frame by frame.
+    const bool busy = changed || presented || sceneChanged ||
+                      !services.input.FrameEvents().empty() || services.input.AnyKeyHeld();
     idleSeconds = busy ? 0.0 : scene->SecondsUntilDue();
     host.Pace(presented, idleSeconds);
     return !quitRequested;

@@ -25,9 +25,10 @@ class FrameHost;
 //   5. draw, only if something visible changed; commit the preferences store
 //      if anything changed (one transaction);
 //   6. pace: vsync when a frame was presented, else sleep to the next tick;
-//      after a frame that took no input and changed nothing, the host may
-//      sleep until input comes or the soonest timer (a frame task's wait, a
-//      component's) is due, so an idle screen costs next to nothing.
+//      after a frame that took no input, changed nothing and found no key
+//      held, the host may sleep until input comes or the soonest timer (a
+//      frame task's wait, a component's) is due, so an idle screen costs
+//      next to nothing.
 //
 // Frames are numbered from 1. The loop never fails: an unknown scene name is
 // logged and the current scene goes on.

@@ -119,6 +119,13 @@ TEST_F(SceneLoopTest, AQuietFrameLetsTheHostWaitForTheSoonestTimer) {
 
     harness.RunFrames(1);
     EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5) << "the disabled timer is not asked";
+
+    harness.Push({engine::InputEvent::Type::KeyDown, {}, 0.0f, engine::Key::Down});
+    harness.RunFrames(3);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0) << "a held key may repeat every frame";
+    harness.Push({engine::InputEvent::Type::KeyUp, {}, 0.0f, engine::Key::Down});
+    harness.RunFrames(2);
+    EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5);
     everyFrame->SetEnabled(true);
     harness.RunFrames(1);
     EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0);
