@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are installed.
-# Usage: scripts/deps.sh build|test|fuzz
+# Usage: scripts/deps.sh build|test|fuzz|bench
 # As root, installs what is missing; otherwise prints the apt-get line and fails.
 set -euo pipefail
 
@@ -13,11 +13,14 @@ build_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
+# A display with no screen, a screen grabber and the figures' script.
+bench_packages=(xvfb x11-apps x11-utils python3)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
     test) wanted+=("${test_packages[@]}") ;;
     fuzz) wanted+=("${fuzz_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
 esac
 
 missing=()

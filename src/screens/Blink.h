@@ -20,6 +20,7 @@ public:
     void OnSceneStart() override { OnEnabled(); }
     void OnEnabled() override;
     void Tick(float deltaSeconds) override;
+    double SecondsUntilDue() const override { return 0.0; }  // it pulses every frame
 
 private:
     void Apply();

@@ -105,7 +105,7 @@ void BuildFloors(engine::Widget& panel, engine::Scene& scene, MapManager& map) {
         floor.SetShown(f == 0);
         auto& plan = floor.Add<engine::Image>("floorPlan");
         plan.SetRect(Anchor::Fill, 0, 0, 0, 0);
-        plan.SetPicture(scene.Sprite("Images/Map/Floor" + std::to_string(f)));
+        plan.SetPictureOnDemand(scene.Sprites({"Images/Map/Floor" + std::to_string(f)}));
         map.floorPanel[static_cast<std::size_t>(f)] = &floor;
     }
     for (int value = 0; value < kRoomCount; ++value) {

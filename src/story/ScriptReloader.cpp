@@ -1,5 +1,6 @@
 #include "story/ScriptReloader.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -74,6 +75,13 @@ void ScriptReloader::Tick(float deltaSeconds) {
         pending = false;
         Reload();
     }
+}
+
+double ScriptReloader::SecondsUntilDue() const {
+    if (storyManager == nullptr) {
+        return engine::kNothingDue;
+    }
+    return pending ? 0.0 : std::max(0.0f, kCheckSeconds - sinceCheck);
 }
 
 void ScriptReloader::Reload() {

@@ -29,6 +29,8 @@ public:
 
     void OnSceneStart() override;
     void Tick(float deltaSeconds) override;
+    // The next look at the script's file, or at once for a reload that waits.
+    double SecondsUntilDue() const override;
     void Reload();
 
 private:

@@ -88,6 +88,19 @@ void StoryManager::Tick(float deltaSeconds) {
     }
 }
 
+double StoryManager::SecondsUntilDue() const {
+    if (!isPlaying || systemManager == nullptr) {
+        return engine::kNothingDue;
+    }
+    if (systemManager->isAutoMode) {
+        return autoWait ? engine::kNothingDue : std::max(0.0f, systemManager->autoSpeed - delta);
+    }
+    if (systemManager->isSkipMode) {
+        return std::max(0.0f, kSkipInterval - delta);
+    }
+    return engine::kNothingDue;
+}
+
 void StoryManager::TapAction() {
     if (!canTap) {
         return;

@@ -135,6 +135,8 @@ public:
 
     void OnSceneStart() override;
     void Tick(float deltaSeconds) override;
+    // The auto and skip timers of the tick.
+    double SecondsUntilDue() const override;
     void OnSceneEnd() override;
 
     // Core.

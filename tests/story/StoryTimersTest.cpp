@@ -71,6 +71,26 @@ TEST(StoryTimers, WithAutoAndSkipBothOnOnlyAutoCounts) {
         << "no skip tap finished the typing";
 }
 
+// A typed-out line waiting for a tap leaves the loop free to sleep for more
+// than a frame; the auto and skip timers say when their tap is due.
+TEST(StoryTimers, AFinishedLineIsDueOnlyWhenATimerIsOn) {
+    StoryScene scene({Script({Line("1", "長い長い一行目のテキスト"), Line("2", "い")})});
+    scene.RunFrames(2);
+    EXPECT_LE(scene.Harness().Loop().IdleSeconds(), 1.0 / 60.0 + 1e-9)
+        << "at the default speed the next letter is due within a frame";
+    scene.FinishTyping();
+    scene.RunFrames(2);
+    EXPECT_EQ(scene.Story().SecondsUntilDue(), engine::kNothingDue);
+    EXPECT_GT(scene.Harness().Loop().IdleSeconds(), 1.0 / 60.0);
+
+    System(scene).isAutoMode = true;
+    scene.RunFrames(6);
+    EXPECT_NEAR(scene.Story().SecondsUntilDue(), 1.0 - 6.0 / 60.0, 1e-5);
+    System(scene).isAutoMode = false;
+    System(scene).isSkipMode = true;
+    EXPECT_LE(scene.Story().SecondsUntilDue(), 0.1);
+}
+
 TEST(StoryTimers, ATimerTapThatFindsTapsBlockedIsLost) {
     StoryScene scene({Script({Line("1", "あ", "画像カットイン"), Line("2", "い")}), {}, {}});
     System(scene).isAutoMode = true;

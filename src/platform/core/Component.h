@@ -39,6 +39,14 @@ public:
     }
     virtual void OnEnabled() {}
 
+    // Frame time until this component's tick next has something to do of
+    // its own accord, with no input: 0 for a component that changes something
+    // every frame, kNothingDue (the default) for one whose tick only answers
+    // input. While nothing is due the loop sleeps until input comes or the
+    // soonest component or frame task is due, so a timer kept in a tick must
+    // say when it runs out.
+    virtual double SecondsUntilDue() const { return kNothingDue; }
+
     Scene& GetScene() const { return *scene; }
     Services& GetServices() const;
 

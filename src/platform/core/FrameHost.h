@@ -23,8 +23,10 @@ public:
     // a frame was presented.
     virtual bool Present(const Widget& root, bool changed) = 0;
 
-    // Step 6: wait until the next frame is due.
-    virtual void Pace(bool presented) = 0;
+    // Step 6: wait until the next frame is due. `idleSeconds` is how long
+    // the game has nothing to do unless input comes: a host with real time
+    // may wait that long for input instead of running empty frames.
+    virtual void Pace(bool presented, double idleSeconds) = 0;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ bool FrameLoop::RunFrame() {
 
     // 4. Deferred work.
     scene->ApplyDeferred();
+    const bool sceneChanged = pendingScene.has_value();
     if (pendingScene) {
         const std::string name = std::move(*pendingScene);
         pendingScene.reset();
@@ -75,11 +76,17 @@ bool FrameLoop::RunFrame() {
     }
 
     // 5. Draw and store.
-    const bool presented = host.Present(scene->Root(), scene->Root().TakeDirty());
+    const bool changed = scene->Root().TakeDirty();
+    const bool presented = host.Present(scene->Root(), changed);
     services.prefs.Commit();
 
-    // 6. Pace.
-    host.Pace(presented);
+    // 6. Pace. A frame that took input or changed the picture is followed by
+    // another at once: what it started may go on without asking for time; so
+    // is every frame while a key is held, which may repeat frame by frame.
+    const bool busy = changed || presented || sceneChanged ||
+                      !services.input.FrameEvents().empty() || services.input.AnyKeyHeld();
+    idleSeconds = busy ? 0.0 : scene->SecondsUntilDue();
+    host.Pace(presented, idleSeconds);
     return !quitRequested;
 }
 

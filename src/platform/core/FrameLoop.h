@@ -24,7 +24,11 @@ class FrameHost;
 //      new one is built and its components get their scene start);
 //   5. draw, only if something visible changed; commit the preferences store
 //      if anything changed (one transaction);
-//   6. pace: vsync when a frame was presented, else sleep to the next tick.
+//   6. pace: vsync when a frame was presented, else sleep to the next tick;
+//      after a frame that took no input, changed nothing and found no key
+//      held, the host may sleep until input comes or the soonest timer (a
+//      frame task's wait, a component's) is due, so an idle screen costs
+//      next to nothing.
 //
 // Frames are numbered from 1. The loop never fails: an unknown scene name is
 // logged and the current scene goes on.
@@ -48,6 +52,8 @@ public:
     void Quit() override { quitRequested = true; }
 
     std::uint64_t FrameNumber() const { return frame; }
+    // How long the last frame let the host wait for input (0: not at all).
+    double IdleSeconds() const { return idleSeconds; }
     Scene* CurrentScene() const { return scene.get(); }
 
 private:
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<Scene> scene;
     std::optional<std::string> pendingScene;
     std::uint64_t frame = 0;
+    double idleSeconds = 0.0;
     bool quitRequested = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -85,6 +87,19 @@ void Scene::Tick(float deltaSeconds) {
 
 void Scene::ResumeTasks(double frameSeconds) {
     tasks.ResumeDue(frameSeconds);
+}
+
+double Scene::SecondsUntilDue() const {
+    if (unstarted) {
+        return 0.0;
+    }
+    double soonest = tasks.SecondsUntilDue();
+    for (const auto& component : components) {
+        if (component->enabled && component->started) {
+            soonest = std::min(soonest, component->SecondsUntilDue());
+        }
+    }
+    return soonest;
 }
 
 void Scene::ApplyDeferred() {

@@ -70,6 +70,11 @@ public:
     void ResumeTasks(double frameSeconds);
     void ApplyDeferred();
 
+    // The soonest that a frame task or an enabled component is due, in frame
+    // time: 0 when one needs the next frame (a component not yet started
+    // does), kNothingDue when only input can move the scene.
+    double SecondsUntilDue() const;
+
 private:
     std::string name;
     Services& services;

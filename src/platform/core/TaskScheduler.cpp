@@ -13,6 +13,12 @@ namespace {
 // Frame durations are summed in double; 30 steps of 1/60 fall just short of 0.5.
 constexpr double kWaitTolerance = 1e-6;
 
+// The task of an await chain that is waiting: the innermost awaited one.
+FrameTask::Handle Waiting(FrameTask::Handle outermost) {
+    const FrameTask::Handle inner = outermost.promise().waiting;
+    return inner ? inner : outermost;
+}
+
 std::string Describe(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -82,15 +88,20 @@ std::size_t TaskScheduler::Count() const {
                       [](const std::unique_ptr<Entry>& entry) { return !entry->stopped; }));
 }
 
-namespace {
-
-// The task of an await chain that is waiting: the innermost awaited one.
-FrameTask::Handle Waiting(FrameTask::Handle outermost) {
-    const FrameTask::Handle inner = outermost.promise().waiting;
-    return inner ? inner : outermost;
+double TaskScheduler::SecondsUntilDue() const {
+    double soonest = kNothingDue;
+    for (const auto& entry : entries) {
+        if (entry->stopped) {
+            continue;
+        }
+        const FrameTask::promise_type& promise = Waiting(entry->handle).promise();
+        if (promise.waitKind == FrameTask::WaitKind::Frame) {
+            return 0.0;
+        }
+        soonest = std::min(soonest, std::max(0.0, promise.waitSeconds - entry->waited));
+    }
+    return soonest;
 }
-
-}  // namespace
 
 bool TaskScheduler::IsDue(Entry& entry, double frameSeconds) {
     if (entry.lastStepFrame >= frame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,9 @@
 namespace engine {
 
 class Log;
+
+// What a wait for "nothing is due" lasts: no timer runs.
+inline constexpr double kNothingDue = std::numeric_limits<double>::infinity();
 
 // Runs the frame tasks of one scene.
 //
@@ -52,6 +56,10 @@ public:
 
     // Step 3 of the frame: resumes every task that is due.
     void ResumeDue(double frameSeconds);
+
+    // Frame time that must pass before any task is due again: 0 when one
+    // waits for the next frame, kNothingDue when there are none.
+    double SecondsUntilDue() const;
 
 private:
     struct Entry {

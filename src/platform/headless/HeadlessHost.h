@@ -19,7 +19,7 @@ public:
 
     bool PollEvents(Input& input, Widget& root, std::uint64_t frame) override;
     bool Present(const Widget&, bool) override { return false; }
-    void Pace(bool) override {}
+    void Pace(bool, double) override {}
 
 private:
     Log& log;

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::BeginFrame() {
@@ -41,6 +43,10 @@ void Input::BeginFrame() {
                 break;
         }
     }
+}
+
+bool Input::AnyKeyHeld() const {
+    return std::find(held.begin(), held.end(), true) != held.end();
 }
 
 }  // namespace engine

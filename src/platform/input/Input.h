@@ -46,6 +46,8 @@ public:
     // screen behind does not act on it too.
     void Consume(Key key) { pressed[Index(key)] = false; }
     bool IsHeld(Key key) const { return held[Index(key)]; }
+    // Any key held down: what holds it may act every frame (a repeat).
+    bool AnyKeyHeld() const;
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

@@ -43,7 +43,11 @@ bool IsRendererAlive(std::uint64_t generation) {
     return LiveRenderers().contains(generation);
 }
 
-Painter::Painter(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer), generation(nextGeneration++) {
+Painter::Painter(SDL_Renderer* sdlRenderer)
+    : renderer(sdlRenderer), generation(nextGeneration++), windowFormat(SDL_PIXELFORMAT_UNKNOWN) {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+        windowFormat = SDL_GetWindowPixelFormat(window);
+    }
     LiveRenderers().insert(generation);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
@@ -160,11 +164,23 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
     if (texture.uploaded != nullptr && IsRendererAlive(texture.uploadedFor)) {
         SDL_DestroyTexture(texture.uploaded);
     }
-    texture.uploaded = SDL_CreateTextureFromSurface(renderer, texture.surface);
+    SDL_Surface* pixels = texture.Pixels();
+    // An opaque picture in the window's own format is scaled straight onto
+    // it; in another format the software renderer goes through full-size
+    // temporary pictures at every draw, which costs more than the drawing.
+    SDL_Surface* windowPixels =
+        pixels != nullptr && texture.IsOpaque() && windowFormat != SDL_PIXELFORMAT_UNKNOWN
+            ? SDL_ConvertSurfaceFormat(pixels, windowFormat, 0)
+            : nullptr;
+    SDL_Surface* source = windowPixels != nullptr ? windowPixels : pixels;
+    texture.uploaded = source != nullptr ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
+    SDL_FreeSurface(windowPixels);
     texture.uploadedFor = generation;
     if (texture.uploaded != nullptr) {
         SDL_SetTextureBlendMode(texture.uploaded, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.uploaded, SDL_ScaleModeLinear);
+        releasedPixels = releasedPixels || texture.HoldsPixels();
+        texture.ReleasePixels();
     }
     return texture.uploaded;
 }

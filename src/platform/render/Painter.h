@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -47,6 +48,8 @@ public:
 
     // The SDL texture of `texture` for this renderer, uploaded on first use.
     SDL_Texture* Upload(const Texture& texture);
+    // Whether an upload let decoded pixels go since the last call.
+    bool TakeReleasedPixels() { return std::exchange(releasedPixels, false); }
 
     SDL_Renderer* Native() const { return renderer; }
     // Identifies this renderer among all that have lived; textures keep it to
@@ -64,6 +67,10 @@ private:
     SDL_Renderer* renderer;
     std::vector<Rect> clips;
     std::uint64_t generation;
+    // The pixel format of the window drawn to, for opaque pictures; unknown
+    // for a renderer that draws to a surface of its own.
+    std::uint32_t windowFormat;
+    bool releasedPixels = false;
 };
 
 }  // namespace engine

@@ -24,10 +24,8 @@ float Coverage(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> MakeRoundedShape(int w, int h, float radius, float thickness, Color fill,
-                                          Color border) {
+SDL_Surface* DrawRoundedShape(int w, int h, float radius, float thickness, Color fill,
+                              Color border) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return nullptr;
@@ -64,7 +62,16 @@ std::shared_ptr<Texture> MakeRoundedShape(int w, int h, float radius, float thic
             pixel[3] = static_cast<Uint8>(std::lround(alpha * 255.0f));
         }
     }
-    return Texture::FromSurface(surface);
+    return surface;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> MakeRoundedShape(int w, int h, float radius, float thickness, Color fill,
+                                          Color border) {
+    // Drawn again should the renderer ever need the pixels once more.
+    return Texture::FromMaker(
+        [=] { return DrawRoundedShape(w, h, radius, thickness, fill, border); });
 }
 
 }  // namespace engine

@@ -3,34 +3,41 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <vector>
+
 namespace engine {
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+namespace {
+
+SDL_Surface* ToRgba(SDL_Surface* surface) {
     if (surface == nullptr) {
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (rgba == nullptr) {
-        return nullptr;
-    }
-    return std::shared_ptr<Texture>(new Texture(rgba));
+    return rgba;
 }
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        error = IMG_GetError();
-        return nullptr;
-    }
-    auto texture = FromSurface(surface);
-    if (texture == nullptr) {
-        error = SDL_GetError();
-    }
-    return texture;
+SDL_Surface* Decode(const std::vector<unsigned char>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream != nullptr ? ToRgba(IMG_Load_RW(stream, 1)) : nullptr;
 }
 
-namespace {
+// Multiplies the colour channels of an RGBA32 surface by the tint 0xRRGGBB.
+void ApplyTint(SDL_Surface* surface, std::uint32_t tint) {
+    const std::uint32_t factor[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+    auto* bytes = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        Uint8* pixel = bytes + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+            // RGBA32: red, green, blue, alpha in memory order.
+            for (int c = 0; c < 3; ++c) {
+                pixel[c] = static_cast<Uint8>((pixel[c] * factor[c] + 127) / 255);
+            }
+        }
+    }
+}
 
 bool AllOpaque(const SDL_Surface* surface) {
     const auto* bytes = static_cast<const Uint8*>(surface->pixels);
@@ -47,7 +54,46 @@ bool AllOpaque(const SDL_Surface* surface) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* pixels) : surface(pixels), opaque(AllOpaque(pixels)) {}
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = ToRgba(surface);
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, nullptr));
+}
+
+std::shared_ptr<Texture> Texture::FromMaker(Maker make) {
+    SDL_Surface* rgba = ToRgba(make());
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, [make] { return ToRgba(make()); }));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(size > 0 ? size : 0);
+    if (size <= 0 || !in.seekg(0) ||
+        !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    SDL_Surface* rgba = Decode(*bytes);
+    if (rgba == nullptr) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    // The bytes decoded once, so only a lack of memory stops them later.
+    return std::shared_ptr<Texture>(new Texture(rgba, [bytes] { return Decode(*bytes); }));
+}
+
+Texture::Texture(SDL_Surface* pixels, Maker pixelMaker)
+    : surface(pixels),
+      width(pixels->w),
+      height(pixels->h),
+      opaque(AllOpaque(pixels)),
+      maker(std::move(pixelMaker)) {}
 
 Texture::~Texture() {
     if (uploaded != nullptr && IsRendererAlive(uploadedFor)) {
@@ -56,38 +102,46 @@ Texture::~Texture() {
     SDL_FreeSurface(surface);
 }
 
+SDL_Surface* Texture::Pixels() const {
+    if (surface == nullptr && maker) {
+        surface = maker();
+    }
+    return surface;
+}
+
+void Texture::ReleasePixels() const {
+    if (maker) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+}
+
 const Texture& Texture::Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
     const std::uint32_t key = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
     if (const auto it = tinted.find(key); it != tinted.end()) {
         return *it->second;
     }
-    SDL_Surface* copy = SDL_DuplicateSurface(surface);
+    SDL_Surface* source = Pixels();
+    SDL_Surface* copy = source != nullptr ? SDL_DuplicateSurface(source) : nullptr;
     if (copy == nullptr) {
         return *this;
     }
-    auto* bytes = static_cast<Uint8*>(copy->pixels);
-    const std::uint8_t factor[3] = {r, g, b};
-    for (int y = 0; y < copy->h; ++y) {
-        Uint8* pixel = bytes + y * copy->pitch;
-        for (int x = 0; x < copy->w; ++x, pixel += 4) {
-            // RGBA32: red, green, blue, alpha in memory order.
-            for (int c = 0; c < 3; ++c) {
-                pixel[c] = static_cast<Uint8>((pixel[c] * factor[c] + 127) / 255);
+    ApplyTint(copy, key);
+    Maker again;
+    if (maker) {
+        again = [make = maker, key]() -> SDL_Surface* {
+            SDL_Surface* pixels = make();
+            if (pixels != nullptr) {
+                ApplyTint(pixels, key);
             }
-        }
+            return pixels;
+        };
     }
-    auto made = std::unique_ptr<Texture>(new Texture(copy));
+    auto made = std::unique_ptr<Texture>(new Texture(copy, std::move(again)));
     const Texture& ref = *made;
     tinted.emplace(key, std::move(made));
+    ReleasePixels();  // made again if this picture is ever drawn untinted
     return ref;
-}
-
-int Texture::Width() const {
-    return surface->w;
-}
-
-int Texture::Height() const {
-    return surface->h;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,10 +16,24 @@ class Painter;
 // A picture in memory: the decoded pixels, and their upload to the renderer
 // that last drew them. Shared by every widget that shows it; the upload is
 // made again if that renderer has gone.
+//
+// A picture that can be made again (read from a file, whose encoded bytes
+// it keeps, a tenth of its decoded size or less; or drawn by a function)
+// lets go of its decoded pixels once a renderer holds its own copy of them:
+// a full-screen picture is 8 MB a copy, and the software renderer keeps its
+// copy in memory too. The pixels are made again when they are needed once
+// more (a tint not made before, another renderer); what they are never
+// changes. Other pictures (text, screenshots) keep their pixels.
 class Texture {
 public:
+    // Makes the pixels of a picture, as a new surface; null when it cannot.
+    using Maker = std::function<SDL_Surface*()>;
+
     // Takes ownership of the surface (converted to 32-bit RGBA).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // The picture `make` draws, made now and again whenever its pixels are
+    // wanted after they were let go; null when it cannot be made.
+    static std::shared_ptr<Texture> FromMaker(Maker make);
     // Decodes a PNG (or any format SDL_image reads); null when the file is
     // missing or damaged, with `error` saying why.
     static std::shared_ptr<Texture> FromFile(const std::string& path, std::string& error);
@@ -27,8 +42,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return width; }
+    int Height() const { return height; }
     // Every pixel fully opaque: drawn without blending when not faded.
     bool IsOpaque() const { return opaque; }
 
@@ -37,14 +52,23 @@ public:
     // several times faster on the software renderer than tinting while
     // drawing, and a portrait is drawn in one of very few tints.
     const Texture& Tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
-    SDL_Surface* Pixels() const { return surface; }
+    // The decoded pixels, decoded again if they were let go; null only if
+    // memory runs out.
+    SDL_Surface* Pixels() const;
+    // Whether the decoded pixels are in memory now.
+    bool HoldsPixels() const { return surface != nullptr; }
 
 private:
     friend class Painter;
-    explicit Texture(SDL_Surface* surface);
+    Texture(SDL_Surface* surface, Maker maker);
+    // After an upload: lets the decoded pixels go if they can be had again.
+    void ReleasePixels() const;
 
-    SDL_Surface* surface;
+    mutable SDL_Surface* surface;
+    int width;
+    int height;
     bool opaque;
+    Maker maker;  // empty for pictures that cannot be made again
     mutable std::map<std::uint32_t, std::unique_ptr<Texture>> tinted;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation

@@ -10,10 +10,25 @@ namespace engine {
 Image::Image(std::string widgetName) : Cloneable(std::move(widgetName)) {}
 
 void Image::SetPicture(std::shared_ptr<const Texture> texture) {
+    onDemand = {};
     if (picture != texture) {
         picture = std::move(texture);
         MarkDirty();
     }
+}
+
+void Image::SetPictureOnDemand(SpriteList source) {
+    picture.reset();
+    onDemand = std::move(source);
+    MarkDirty();
+}
+
+const std::shared_ptr<const Texture>& Image::Picture() const {
+    if (!onDemand.empty()) {
+        picture = onDemand.front();
+        onDemand = {};
+    }
+    return picture;
 }
 
 void Image::SetColor(Color tint) {
@@ -42,24 +57,26 @@ void Image::SetPreserveAspect(bool preserve) {
 }
 
 Rect Image::PictureRect(const Rect& rect) const {
-    if (!preserveAspect || picture == nullptr || picture->Width() == 0 || picture->Height() == 0) {
+    const std::shared_ptr<const Texture>& texture = Picture();
+    if (!preserveAspect || texture == nullptr || texture->Width() == 0 || texture->Height() == 0) {
         return rect;
     }
-    const float scale = std::min(rect.w / static_cast<float>(picture->Width()),
-                                 rect.h / static_cast<float>(picture->Height()));
-    const float w = static_cast<float>(picture->Width()) * scale;
-    const float h = static_cast<float>(picture->Height()) * scale;
+    const float scale = std::min(rect.w / static_cast<float>(texture->Width()),
+                                 rect.h / static_cast<float>(texture->Height()));
+    const float w = static_cast<float>(texture->Width()) * scale;
+    const float h = static_cast<float>(texture->Height()) * scale;
     return {rect.x + (rect.w - w) / 2.0f, rect.y + (rect.h - h) / 2.0f, w, h};
 }
 
 void Image::Paint(Painter& painter, const Rect& rect, float alpha) const {
     Color tint = color;
     tint.a *= alpha;
-    if (picture == nullptr) {
+    const std::shared_ptr<const Texture>& texture = Picture();
+    if (texture == nullptr) {
         painter.FillRect(rect, tint);
         return;
     }
-    painter.DrawTexture(*picture, PictureRect(rect), tint, flipX);
+    painter.DrawTexture(*texture, PictureRect(rect), tint, flipX);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/resources/SpriteCache.h"
 #include "platform/widgets/Widget.h"
 
 namespace engine {
@@ -16,7 +17,11 @@ public:
     explicit Image(std::string name = {});
 
     void SetPicture(std::shared_ptr<const Texture> texture);
-    const std::shared_ptr<const Texture>& Picture() const { return picture; }
+    // The first picture of `source`, decoded when the image is first drawn
+    // or asked for its picture rather than now: for large pictures a scene
+    // may never show (the floor plans of the school map).
+    void SetPictureOnDemand(SpriteList source);
+    const std::shared_ptr<const Texture>& Picture() const;
     void SetColor(Color tint);
     Color GetColor() const { return color; }
     void SetAlpha(float alpha);
@@ -32,7 +37,9 @@ protected:
     Rect PictureRect(const Rect& rect) const;
 
 private:
-    std::shared_ptr<const Texture> picture;
+    // Loaded on demand, when a paint or a caller first needs the picture.
+    mutable std::shared_ptr<const Texture> picture;
+    mutable SpriteList onDemand;
     Color color = Color::White();
     bool flipX = false;
     bool preserveAspect = false;

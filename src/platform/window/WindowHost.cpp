@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Geometry.h"
@@ -19,6 +22,8 @@
 namespace engine {
 
 namespace {
+
+constexpr double kLongestIdleWait = 0.2;
 
 using GlGetString = const unsigned char* (*)(unsigned int);
 constexpr unsigned int kGlRenderer = 0x1F01;
@@ -287,12 +292,28 @@ bool WindowHost::Present(const Widget& root, bool changed) {
     painter->Clear(Color::Black());
     root.PaintTree(*painter, 1.0f);
     SDL_RenderPresent(renderer);
+    if (painter->TakeReleasedPixels()) {
+        // Megabytes of decoded pictures were let go: hand the pages back
+        // rather than keep them as free heap, which glibc seldom shrinks.
+        malloc_trim(0);
+    }
     return true;
 }
 
-void WindowHost::Pace(bool presented) {
+void WindowHost::Pace(bool presented, double idleSeconds) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t tick = frequency / 60;
+    if (idleSeconds > 1.0 / 60.0) {
+        // Nothing to do for more than a frame: sleep until an event comes or
+        // the time is up. A signal does not end SDL's wait, so it is cut to a
+        // few per second to answer SIGTERM soon; that also keeps the frame
+        // below the clock's limit on one frame's length.
+        const double wait = std::min(idleSeconds, kLongestIdleWait);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
+        nextTick = 0;  // the next frames count their ticks from here
+        lastPace = SDL_GetPerformanceCounter();
+        return;
+    }
     const std::uint64_t now = SDL_GetPerformanceCounter();
     // Some renderers report vsync and present at once all the same: trust a
     // presented frame to have waited for the display only when it took most

@@ -20,7 +20,8 @@ class Painter;
 // window, fullscreen toggled with F11 or Alt+Enter. Game controllers are
 // opened as they are plugged in and play through the keys they stand for. Draws only when something
 // changed or the window needs it, and paces by vsync after a presented frame
-// and by sleeping otherwise, so an idle screen costs next to nothing.
+// and by sleeping otherwise; while the game is idle it sleeps until the next
+// event or until something is due, so an idle screen costs next to nothing.
 class WindowHost final : public FrameHost {
 public:
     enum class RendererChoice { Auto, Software, Hardware };
@@ -36,7 +37,7 @@ public:
 
     bool PollEvents(Input& input, Widget& root, std::uint64_t frame) override;
     bool Present(const Widget& root, bool changed) override;
-    void Pace(bool presented) override;
+    void Pace(bool presented, double idleSeconds) override;
 
     Painter& GetPainter() { return *painter; }
 

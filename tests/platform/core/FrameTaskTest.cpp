@@ -137,6 +137,25 @@ TEST_F(FrameTaskTest, SecondsResumesOnTheFirstFrameAtWhichTheWaitHasPassed) {
     }
 }
 
+// What the loop may sleep for: the soonest wait still to run, none at all
+// while a task waits for a frame, and no end while no task waits.
+TEST_F(FrameTaskTest, SecondsUntilDueIsTheSoonestWaitLeft) {
+    const engine::TaskScheduler& tasks = harness.CurrentScene().Tasks();
+    EXPECT_EQ(tasks.SecondsUntilDue(), engine::kNothingDue);
+    recorder.Run(recorder.WaitSeconds("long", 2.0));
+    recorder.Run(recorder.WaitSeconds("short", 0.5));
+    EXPECT_DOUBLE_EQ(tasks.SecondsUntilDue(), 0.5);
+    harness.RunFrames(6);
+    EXPECT_NEAR(tasks.SecondsUntilDue(), 0.4, 1e-9);
+    harness.RunFrames(30);
+    EXPECT_EQ(Events().back(), "short:done@30");
+    EXPECT_NEAR(tasks.SecondsUntilDue(), 2.0 - 36.0 / 60.0, 1e-9) << "the short one is done";
+    recorder.Run(recorder.WaitFrames("frames", 2));
+    EXPECT_EQ(tasks.SecondsUntilDue(), 0.0);
+    harness.RunFrames(90);
+    EXPECT_EQ(tasks.SecondsUntilDue(), engine::kNothingDue);
+}
+
 TEST_F(FrameTaskTest, TasksResumeInStartOrderAndAChildStartedByATaskRunsItsFirstStepAtOnce) {
     harness.RunFrames(1);
     recorder.Run(recorder.WaitFrames("b", 1));

@@ -40,6 +40,29 @@ engine::SceneRegistry Scenes() {
     return registry;
 }
 
+// A component with a timer of its own, due in a set time.
+class Timer final : public engine::Component {
+public:
+    explicit Timer(double dueIn) : due(dueIn) {}
+    double SecondsUntilDue() const override { return due; }
+
+private:
+    double due;
+};
+
+Timer* everyFrame = nullptr;
+
+engine::SceneRegistry TimerScenes() {
+    engine::SceneRegistry registry;
+    registry.Register("Timers", [](engine::Scene& scene) {
+        scene.AddComponent<Witness>("input only");
+        scene.AddComponent<Timer>(1.5);
+        everyFrame = &scene.AddComponent<Timer>(0.0);
+        everyFrame->SetEnabled(false);
+    });
+    return registry;
+}
+
 struct SceneLoopTest : ::testing::Test {
     std::vector<std::string> calls;
     void SetUp() override { journal = &calls; }
@@ -72,6 +95,40 @@ TEST_F(SceneLoopTest, AnUnknownSceneNameLogsOneErrorAndTheCurrentSceneGoesOn) {
     EXPECT_EQ(harness.CurrentScene().Name(), "One");
     EXPECT_EQ(harness.ErrorCount(), 1u);
     EXPECT_TRUE(harness.Logged("Nowhere"));
+}
+
+// After a frame that took no input and changed nothing, the host may sleep
+// until the soonest timer of an enabled component; after any other frame
+// the next one follows at once.
+TEST_F(SceneLoopTest, AQuietFrameLetsTheHostWaitForTheSoonestTimer) {
+    SceneHarness harness{TimerScenes(), "Timers"};
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0) << "the first frame draws the scene";
+    harness.RunFrames(1);
+    EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5);
+
+    harness.Click({10.0f, 10.0f});
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0) << "a frame with input";
+    harness.RunFrames(1);
+    EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5);
+
+    harness.Root().MarkDirty();
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0) << "a frame that changed the picture";
+
+    harness.RunFrames(1);
+    EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5) << "the disabled timer is not asked";
+
+    harness.Push({engine::InputEvent::Type::KeyDown, {}, 0.0f, engine::Key::Down});
+    harness.RunFrames(3);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0) << "a held key may repeat every frame";
+    harness.Push({engine::InputEvent::Type::KeyUp, {}, 0.0f, engine::Key::Down});
+    harness.RunFrames(2);
+    EXPECT_DOUBLE_EQ(harness.Loop().IdleSeconds(), 1.5);
+    everyFrame->SetEnabled(true);
+    harness.RunFrames(1);
+    EXPECT_EQ(harness.Loop().IdleSeconds(), 0.0);
 }
 
 TEST_F(SceneLoopTest, StoreChangesOfAFrameAreCommittedAtItsEnd) {
