@@ -13,6 +13,28 @@
 
 namespace yonkai {
 
+namespace {
+
+// What goes on from a line without a tap: a jump, a map, a move to another
+// section or chapter, a dead end.
+bool LeadsOnByItself(Define::Action action) {
+    using Action = Define::Action;
+    switch (action) {
+        case Action::Jump:
+        case Action::ChangeSection:
+        case Action::ChangeChapter:
+        case Action::WorldMap:
+        case Action::ReSelectWorldMap:
+        case Action::MoveCheckingPlace:
+        case Action::DeadEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 // Auto mode waits `autoSpeed` after a line is typed out; skip mode taps at
 // this interval whatever the line is doing.
 constexpr float kSkipInterval = 0.1f;
@@ -111,6 +133,11 @@ void StoryManager::TapAction() {
     }
     interruption = false;
     if (nowTalkNum + 1 >= static_cast<int>(storyDataList.size())) {
+        // A line that leads on by itself ends its section on purpose: a tap
+        // while it plays out only waits for it.
+        if (LeadsOnByItself(nowTalkData.action)) {
+            return;
+        }
         // The section ends here without leading anywhere: a fault of the
         // script. The story stays on its last line and the menu still works.
         if (!reportedEnd) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/RecordingAudio.h"
 #include "platform/widgets/StageSprite.h"
 #include "story/ScriptText.h"
@@ -113,6 +116,25 @@ TEST(StoryDispatch, TheStoryStaysOnTheLastLineWhenTheSectionRunsOut) {
     EXPECT_EQ(scene.Story().nowTalkNum, 0);
     EXPECT_EQ(scene.ShownText(), u"最後");
     EXPECT_EQ(scene.Harness().ErrorCount(), 1u) << "one error line, however often the player taps";
+}
+
+TEST(StoryDispatch, ATapOnALastLineThatLeadsOnByItselfIsNoFault) {
+    const std::vector<std::string> lines = {
+        Spoken("2", "記憶が途切れる", "デッドエンド", {{Col::Cutin, "DeadEnd03"}}),
+        Spoken("2", "次の章へ", "章遷移", {{Col::JumpNum, "0"}}),
+        Spoken("2", "どこへ行こう", "ワールドマップ", {{Col::Map, "0"}}),
+    };
+    for (const std::string& last : lines) {
+        SCOPED_TRACE(last);
+        StoryScene scene({Script({Spoken("1", "はじめ"), last})});
+        scene.ReachLine(1);
+        for (int i = 0; i < 4; ++i) {
+            scene.Story().TapAction();
+            scene.RunFrames(2);
+        }
+        EXPECT_EQ(scene.Story().nowTalkNum, 1);
+        EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+    }
 }
 
 TEST(StoryDispatch, ASceneChangeLinePlaysAsAPlainLine) {
