@@ -224,6 +224,9 @@ private:
     // The timer of the timed choice last shown; showing a timed choice again
     // stops the earlier one, which would otherwise end this one early.
     engine::TaskScheduler::TaskId timeChoiceTask = engine::TaskScheduler::kNoTask;
+    // The move to another place under way; a load ends it, as the loaded
+    // line has a place of its own.
+    engine::TaskScheduler::TaskId moveTask = engine::TaskScheduler::kNoTask;
 };
 
 }  // namespace yonkai

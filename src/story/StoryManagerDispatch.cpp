@@ -48,7 +48,7 @@ void StoryManager::ActionCheck_1() {
     switch (nowTalkData.action) {
         case Action::MovePlace:
             log.Info("場所移動");
-            StartTask(MovePlace());
+            moveTask = StartTask(MovePlace());
             CheckSE();
             break;
         case Action::Jump:

@@ -95,6 +95,13 @@ engine::FrameTask StoryManager::ChangeSection() {
 
 void StoryManager::ReloadScene() {
     storyDataList.clear();
+    // A move left running would fade against the reload's fade for ever
+    // and hold the story in its state.
+    StopTask(moveTask);
+    moveTask = engine::TaskScheduler::kNoTask;
+    if (state == State::MovePlace) {
+        state = State::Idle;
+    }
     StartTask(Reload());
 }
 

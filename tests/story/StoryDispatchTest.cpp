@@ -60,6 +60,21 @@ TEST(StoryDispatch, AMovePlaceLinePlaysItsSoundButNotItsMusic) {
     EXPECT_TRUE(scene.Harness().Logged("場所移動"));
 }
 
+TEST(StoryDispatch, ALoadDuringAMoveToAnotherPlaceEndsTheMoveAndTheStoryGoesOn) {
+    StoryScene scene({Script({Spoken("1", "はじめ"),
+                              Spoken("2", "", "場所移動", {{Col::Place, "廊下-夜"}}),
+                              Spoken("3", "廊下に出た")})});
+    scene.ReachLine(0);
+    scene.Story().TapAction();
+    scene.RunFrames(5);
+    ASSERT_EQ(scene.Story().state, StoryState::MovePlace);
+    scene.Story().ReloadScene();
+    scene.RunFrames(600);
+    EXPECT_NE(scene.Story().state, StoryState::MovePlace);
+    EXPECT_TRUE(scene.Story().canTap);
+    EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+}
+
 TEST(StoryDispatch, AMapNumberShowsTheMapButtonEvenWhileAPanelHoldsTheStory) {
     StoryScene scene({Script({Spoken("1", "あ"),
                               Spoken("2", "地図の行", "", {{Col::Map, "3"}, {Col::SE, "足音"}})}),
