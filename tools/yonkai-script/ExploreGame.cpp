@@ -117,6 +117,11 @@ bool IsCounterOrMark(std::string_view key) {
 
 }  // namespace
 
+bool Intended(const engine::LogLine& line) {
+    return line.message.find("フラグ獲得") != std::string::npos ||
+           line.message.starts_with("key:");
+}
+
 int StoryState::ClassOf(int r) const {
     return r >= 0 && r < static_cast<int>(roomClasses.size())
                ? roomClasses[static_cast<std::size_t>(r)]
@@ -283,6 +288,14 @@ bool ExploreGame::Press(std::string_view widgetName) {
 void ExploreGame::Click(float x, float y) {
     input->Push({engine::InputEvent::Type::PointerDown, {x, y}});
     input->Push({engine::InputEvent::Type::PointerUp, {x, y}});
+}
+
+void ExploreGame::RightClick(float x, float y) {
+    input->Push({engine::InputEvent::Type::SecondaryClick, {x, y}});
+}
+
+void ExploreGame::Wheel(float turn) {
+    input->Push({engine::InputEvent::Type::Wheel, {}, turn});
 }
 
 void ExploreGame::PressKey(engine::Key key) {

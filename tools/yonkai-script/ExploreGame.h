@@ -21,6 +21,7 @@
 
 namespace engine {
 class Log;
+struct LogLine;
 class Resources;
 class TextSystem;
 class Widget;
@@ -33,6 +34,10 @@ class StoryManager;
 class SystemManager;
 
 namespace explore {
+
+// The story writes its flag gains and exploration keys at error level on
+// purpose; every other error line is a fault.
+bool Intended(const engine::LogLine& line);
 
 // Everything a run keeps that decides what the story does next: where it
 // stands, the store's progress keys (flags, exploration marks, the map's
@@ -94,6 +99,9 @@ public:
     // False when no shown widget has that name.
     bool Press(std::string_view widgetName);
     void Click(float x, float y);
+    void RightClick(float x, float y);
+    // Positive turns the wheel up.
+    void Wheel(float turn);
     void PressKey(engine::Key key);
 
     // Whether a click at the widget's centre reaches it (no fade or panel

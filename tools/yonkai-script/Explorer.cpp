@@ -69,12 +69,6 @@ struct Advanced {
     std::string what;  // the ending, or why the story is locked
 };
 
-bool Intended(const engine::LogLine& line) {
-    // The story writes its flag gains and exploration keys at error level.
-    return line.message.find("フラグ獲得") != std::string::npos ||
-           line.message.starts_with("key:");
-}
-
 std::string Quoted(const std::string& text) {
     return "「" + text + "」";
 }

@@ -7,17 +7,21 @@
 //   yonkai-script explore [--assets DIR]
 //                                plays every path of the game (the shipped one by default)
 //                                and reports locks, error lines and lines never reached
+//   yonkai-script soak [--assets DIR] [--seconds N] [--seed S]
+//                                plays the whole game again and again with random input
+//                                and reports locks, error lines and memory per loop
 //
 // The loader's complaints go to standard error as FILE:LINE: message, the
 // lint's as FILE:LINE:COL: error|warning: message. Exit status 0, 1 when a
 // file could not be read, the loader complained or the lint found an
-// error, or the explorer found anything, 2 on a wrong command line.
+// error, or the explorer or the soak found anything, 2 on a wrong command line.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +29,8 @@
 #include "ExploreReport.h"
 #include "Explorer.h"
 #include "Lint.h"
+#include "Soak.h"
+#include "SoakReport.h"
 #include "StoryJson.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -40,7 +46,9 @@ constexpr const char* kUsage =
     "       yonkai-script load FILE      print the line records, one JSON object per line\n"
     "       yonkai-script lint PATH...   report mistakes in scripts and the map table\n"
     "       yonkai-script explore [--assets DIR]\n"
-    "                                    play every path and report what locks or fails\n";
+    "                                    play every path and report what locks or fails\n"
+    "       yonkai-script soak [--assets DIR] [--seconds N] [--seed S]\n"
+    "                                    play the game again and again with random input\n";
 
 void Print(const nlohmann::ordered_json& value) {
     std::cout << value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -75,6 +83,20 @@ int RunLint(int argc, char** argv) {
     return errors > 0 ? 1 : 0;
 }
 
+// The game data: the folder given, or the one beside the tool or in the
+// source tree.
+std::optional<std::filesystem::path> FindAssets(const std::optional<std::filesystem::path>& given) {
+    std::error_code error;
+    const auto executable = std::filesystem::canonical("/proc/self/exe", error);
+    std::string lookedAt;
+    const auto found = engine::Resources::Locate(
+        given, error ? std::filesystem::current_path() : executable.parent_path(), lookedAt);
+    if (!found) {
+        std::cerr << "yonkai-script: cannot find the game data; looked in: " << lookedAt << '\n';
+    }
+    return found;
+}
+
 int RunExplore(int argc, char** argv) {
     std::optional<std::filesystem::path> assets;
     if (argc == 4 && std::string_view(argv[2]) == "--assets") {
@@ -83,13 +105,8 @@ int RunExplore(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    std::error_code error;
-    const auto executable = std::filesystem::canonical("/proc/self/exe", error);
-    std::string lookedAt;
-    const auto found = engine::Resources::Locate(
-        assets, error ? std::filesystem::current_path() : executable.parent_path(), lookedAt);
+    const auto found = FindAssets(assets);
     if (!found) {
-        std::cerr << "yonkai-script: cannot find the game data; looked in: " << lookedAt << '\n';
         return 1;
     }
     yonkai::explore::Options options;
@@ -102,6 +119,50 @@ int RunExplore(int argc, char** argv) {
     return report.Clean() ? 0 : 1;
 }
 
+int RunSoak(int argc, char** argv) {
+    std::optional<std::filesystem::path> assets;
+    yonkai::soak::SoakOptions options;
+    for (int i = 2; i < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc ||
+            (option != "--assets" && option != "--seconds" && option != "--seed")) {
+            std::cerr << kUsage;
+            return 2;
+        }
+        const std::string value = argv[i + 1];
+        try {
+            std::size_t used = 0;
+            if (option == "--assets") {
+                assets = value;
+                used = value.size();
+            } else if (option == "--seconds") {
+                options.seconds = std::stod(value, &used);
+            } else if (option == "--seed") {
+                options.seed = std::stoull(value, &used);
+            }
+            if (used != value.size() || value.empty() || options.seconds <= 0.0) {
+                throw std::invalid_argument(value);
+            }
+        } catch (const std::logic_error&) {
+            std::cerr << "yonkai-script: " << option << " takes a positive number, not " << value
+                      << '\n' << kUsage;
+            return 2;
+        }
+    }
+    const auto found = FindAssets(assets);
+    if (!found) {
+        return 1;
+    }
+    options.assets = *found;
+    options.progress = [](const yonkai::soak::Loop& loop) {
+        std::cerr << "loop: " << loop.ending << ", " << loop.frames << " frames, resident "
+                  << loop.rssKiB / 1024 << " MiB\n";
+    };
+    const yonkai::soak::SoakReport report = yonkai::soak::Soak(options);
+    yonkai::soak::PrintSoakReport(report, std::cout);
+    return report.Clean() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +171,9 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::string_view(argv[1]) == "explore") {
         return RunExplore(argc, argv);
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "soak") {
+        return RunSoak(argc, argv);
     }
     if (argc != 3 ||
         (std::string_view(argv[1]) != "parse" && std::string_view(argv[1]) != "load")) {
