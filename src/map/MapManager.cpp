@@ -159,7 +159,7 @@ void MapManager::MovePlace() {
     CloseMap();
     prefs.SetInt(Define::sectionData, selectingSection);
     prefs.SetInt(Define::talkData, 0);
-    StartTask(MoveScene());
+    StartMove();
 }
 
 void MapManager::MoveCheckingPlace() {
@@ -178,7 +178,7 @@ void MapManager::MoveCheckingPlace() {
     systemManager->ShowMapPanel(false);
     prefs.SetInt(Define::sectionData, selectingSection);
     prefs.SetInt(Define::talkData, 0);
-    StartTask(MoveScene());
+    StartMove();
 }
 
 void MapManager::CloseMap() {
@@ -197,6 +197,22 @@ bool MapManager::Check4thFloor(Room r) {
     return FloorOf(r) == 3;
 }
 
+void MapManager::StartMove() {
+    StopTask(moveTask);
+    moveTask = StartTask(MoveScene());
+}
+
+void MapManager::CancelMove() {
+    if (moveTask == engine::TaskScheduler::kNoTask) {
+        return;
+    }
+    // The fade it was stepping is the story's, which the load's reload
+    // takes over from where it stands.
+    StopTask(moveTask);
+    moveTask = engine::TaskScheduler::kNoTask;
+    GetServices().log.Info("ロードで移動を取りやめ");
+}
+
 engine::FrameTask MapManager::MoveScene() {
     engine::Color fade{0.0f, 0.0f, 0.0f, 0.0f};
     if (fadeObj != nullptr) {
@@ -208,6 +224,7 @@ engine::FrameTask MapManager::MoveScene() {
             fadeObj->SetColor(fade);
         }
     });
+    moveTask = engine::TaskScheduler::kNoTask;
     storyManager->ChangeSectionByMap(selectingSection, 0);
     co_await engine::NextFrame{};
 }

@@ -67,6 +67,8 @@ public:
     bool Check1stFloor(Room r);
     bool Check4thFloor(Room r);
     engine::FrameTask MoveScene();
+    // Ends a move under way: a load has put the story elsewhere.
+    void CancelMove();
 
     // The map screen (MapManagerScreen.cpp).
     void ChangeFloorPanel(int f);
@@ -74,10 +76,13 @@ public:
     void ShowPopup(bool show);
 
 private:
+    void StartMove();
     void CloseMap();
     void ShowMark(int mapNum);
     void ShowOpenRooms();
     void PlaySelect();
+
+    engine::TaskScheduler::TaskId moveTask = engine::TaskScheduler::kNoTask;
 };
 
 }  // namespace yonkai

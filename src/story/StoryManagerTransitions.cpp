@@ -1,6 +1,7 @@
 // Moving through the story: place moves, section and chapter changes, the
 // reload of a section in place and the replay of an earlier line, each
 // behind the fade overlay.
+#include "map/MapManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/resources/Resources.h"
@@ -99,6 +100,11 @@ void StoryManager::ReloadScene() {
     // and hold the story in its state.
     StopTask(moveTask);
     moveTask = engine::TaskScheduler::kNoTask;
+    // So would a move to a room picked on the map, and at its end it would
+    // take the story to that room instead of the line loaded.
+    if (mapManager != nullptr) {
+        mapManager->CancelMove();
+    }
     if (state == State::MovePlace) {
         state = State::Idle;
     }

@@ -164,6 +164,31 @@ TEST(MapManager, OnMapEightTheFirstFirstFloorPickGoesToSectionFourteenOnlyOnce) 
     EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
 }
 
+// A load while the screen fades to a room picked on the map: the load's line
+// is where the story goes on, and the move ends with no trace.
+TEST(MapManager, ALoadDuringAMoveToARoomEndsTheMoveAndKeepsTheLoadedLine) {
+    MapScene scene({.script = LongSection(40, MapLine("1", "0")),
+                    .sounds = {kSelect},
+                    .moreScripts = {{Section(6), Script({Narration("1", "部屋の中")})}},
+                    .mapTable = MapTable({MapRow({{Room::CookRoom, 6}})})});
+    scene.ArmMap();
+    scene.OpenMap();
+    scene.MoveTo(Room::CookRoom);
+    scene.Harness().RunFrames(30);
+    auto& prefs = scene.Harness().Prefs();
+    prefs.SetInt("SECTION_DATA", 0);
+    prefs.SetInt("TALK_DATA", 10);
+    scene.Story().ReloadScene();
+    scene.Harness().RunFrames(400);
+
+    EXPECT_EQ(prefs.GetInt("SECTION_DATA", -1), 0);
+    EXPECT_EQ(scene.Story().nowSectionNum, 0);
+    EXPECT_FALSE(scene.Harness().Logged("チェンジセクション6"));
+    EXPECT_FALSE(scene.Story().FadeObject->IsShown());
+    EXPECT_TRUE(scene.Story().canTap);
+    EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+}
+
 TEST(MapManager, GoingBackToTheLastRoomInAFreshStoreFadesFor101FramesToSectionZero) {
     MapScene scene(
         {.script = Script(
