@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "ExploreReport.h"
 #include "Explorer.h"
 #include "story/ScriptText.h"
-#include "support/TempDir.h"
+#include "tools/OneSectionGame.h"
 
 namespace {
 
@@ -19,42 +17,31 @@ using story_testing::ScriptRow;
 
 // A game of one section: a choice whose first option leads into two lines
 // that jump to each other for ever, and whose second ends in a dead end.
-struct LockedStory {
-    testing_support::TempDir folder;
-
-    LockedStory() {
-        const auto csv = folder.Path() / "assets" / "CSVdata";
-        std::filesystem::create_directories(csv);
-        for (const char* table : {"Map.csv", "MapLayout.csv"}) {
-            std::filesystem::copy_file(std::filesystem::path(YONKAI_GAME_ASSETS) / "CSVdata" / table,
-                                       csv / table);
-        }
-        std::ofstream(csv / "Chapter0 - Section0.csv", std::ios::binary) << Script({
-            Narration("1", "夜の校舎。"),
-            ScriptRow({{Col::TalkNum, "2"},
-                       {Col::TalkText, "どうする？"},
-                       {Col::Action, "選択肢2"},
-                       {Col::ChoiceA, "進む"},
-                       {Col::ChoiceJumpNumA, "3"},
-                       {Col::ChoiceB, "戻る"},
-                       {Col::ChoiceJumpNumB, "5"}}),
-            Narration("3", "廊下は続いている。"),
-            ScriptRow({{Col::TalkNum, "4"},
-                       {Col::TalkText, "また同じ廊下だ。"},
-                       {Col::Action, "会話番号ジャンプ"},
-                       {Col::JumpNum, "3"}}),
-            ScriptRow({{Col::TalkNum, "5"},
-                       {Col::TalkText, "そこで記憶は途切れた。"},
-                       {Col::Action, "デッドエンド"},
-                       {Col::Cutin, "DeadEnd03"}}),
-        });
-    }
-};
+std::string LockedStory() {
+    return Script({
+        Narration("1", "夜の校舎。"),
+        ScriptRow({{Col::TalkNum, "2"},
+                   {Col::TalkText, "どうする？"},
+                   {Col::Action, "選択肢2"},
+                   {Col::ChoiceA, "進む"},
+                   {Col::ChoiceJumpNumA, "3"},
+                   {Col::ChoiceB, "戻る"},
+                   {Col::ChoiceJumpNumB, "5"}}),
+        Narration("3", "廊下は続いている。"),
+        ScriptRow({{Col::TalkNum, "4"},
+                   {Col::TalkText, "また同じ廊下だ。"},
+                   {Col::Action, "会話番号ジャンプ"},
+                   {Col::JumpNum, "3"}}),
+        ScriptRow({{Col::TalkNum, "5"},
+                   {Col::TalkText, "そこで記憶は途切れた。"},
+                   {Col::Action, "デッドエンド"},
+                   {Col::Cutin, "DeadEnd03"}}),
+    });
+}
 
 TEST(Explorer, ReportsTheLockWithTheInputThatReachesItAndTheEndingOfTheOtherPath) {
-    LockedStory story;
-    const yonkai::explore::Report report =
-        yonkai::explore::Explore({.assets = story.folder.Path() / "assets"});
+    const tools_testing::OneSectionGame game(LockedStory());
+    const yonkai::explore::Report report = yonkai::explore::Explore({.assets = game.Assets()});
 
     std::ostringstream printed;
     yonkai::explore::PrintReport(report, printed);

@@ -10,7 +10,7 @@
 #include "Soak.h"
 #include "SoakReport.h"
 #include "story/ScriptText.h"
-#include "support/TempDir.h"
+#include "tools/OneSectionGame.h"
 
 namespace {
 
@@ -20,29 +20,19 @@ using story_testing::Script;
 using story_testing::ScriptRow;
 
 // A game of one section: a line, a choice, and after it the rows under test.
-struct OneSectionGame {
-    testing_support::TempDir folder;
-
-    explicit OneSectionGame(const std::string& afterTheChoice) {
-        const auto csv = folder.Path() / "assets" / "CSVdata";
-        std::filesystem::create_directories(csv);
-        for (const char* table : {"Map.csv", "MapLayout.csv"}) {
-            std::filesystem::copy_file(std::filesystem::path(YONKAI_GAME_ASSETS) / "CSVdata" / table,
-                                       csv / table);
-        }
-        std::ofstream(csv / "Chapter0 - Section0.csv", std::ios::binary) << Script({
-            Narration("1", "夜の校舎。"),
-            ScriptRow({{Col::TalkNum, "2"},
-                       {Col::TalkText, "どうする？"},
-                       {Col::Action, "選択肢2"},
-                       {Col::ChoiceA, "進む"},
-                       {Col::ChoiceJumpNumA, "3"},
-                       {Col::ChoiceB, "戻る"},
-                       {Col::ChoiceJumpNumB, "3"}}),
-            afterTheChoice,
-        });
-    }
-};
+std::string WithAChoice(const std::string& afterTheChoice) {
+    return Script({
+        Narration("1", "夜の校舎。"),
+        ScriptRow({{Col::TalkNum, "2"},
+                   {Col::TalkText, "どうする？"},
+                   {Col::Action, "選択肢2"},
+                   {Col::ChoiceA, "進む"},
+                   {Col::ChoiceJumpNumA, "3"},
+                   {Col::ChoiceB, "戻る"},
+                   {Col::ChoiceJumpNumB, "3"}}),
+        afterTheChoice,
+    });
+}
 
 std::string DeadEnd(std::string_view n) {
     return ScriptRow({{Col::TalkNum, n},
@@ -82,9 +72,9 @@ TEST(Soak, FindsAPlantedErrorOrLockAndPassesACleanGame) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        OneSectionGame game(test.afterTheChoice);
+        const tools_testing::OneSectionGame game(WithAChoice(test.afterTheChoice));
         const yonkai::soak::SoakReport report = yonkai::soak::Soak(
-            {.assets = game.folder.Path() / "assets",
+            {.assets = game.Assets(),
              .frames = 8000,
              .seed = 7,
              .loopSeconds = 120.0});
