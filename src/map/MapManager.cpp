@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "map/MapRules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/resources/Resources.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr std::string_view kMapResource = "CSVdata/Map";
 constexpr float kMoveFadeStep = 0.01f;
-
-// The story's fixed rules: which map numbers send the story elsewhere, and
-// where to.
-constexpr int kFirstFloorMap = 7;
-constexpr int kEntranceMap = 8;
-constexpr int kMainSection = 0;
-constexpr int kFirstFloorLine = 277;
-constexpr int kFourthFloorLine = 396;
-constexpr int kEntranceSection = 14;
-constexpr int kEntranceLine = 1;
-constexpr std::u16string_view kEntranceFlag = u"FLAG13";
 
 // The one mark each map number lights: a room's, or a floor selector's.
 struct MapMark {

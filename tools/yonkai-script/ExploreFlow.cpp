@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "map/MapRules.h"
 #include "map/MapTable.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -18,12 +19,7 @@ using Action = Define::Action;
 // Where the map's own rules send the story, besides the sections the table
 // names: the first and fourth floor lines of the main section, and the
 // entrance section.
-constexpr int kMainSection = 0;
-constexpr int kFirstFloorMap = 7;
-constexpr int kRuleLines[] = {277, 396};
-constexpr int kEntranceMap = 8;
-constexpr int kEntranceSection = 14;
-
+constexpr int kRuleLines[] = {kFirstFloorLine, kFourthFloorLine};
 
 }  // namespace
 

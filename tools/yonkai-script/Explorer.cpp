@@ -11,6 +11,7 @@
 #include "ExploreFlow.h"
 #include "app/SceneList.h"
 #include "map/MapManager.h"
+#include "map/MapRules.h"
 #include "map/Room.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -41,8 +42,6 @@ constexpr std::string_view kDispatchLine = "アクションチェック";
 constexpr int kLoopPasses = 3;
 // A timed choice runs out well within this.
 constexpr int kTimeOutFrames = 60 * 10;
-// The flag the map's entrance rule reads.
-constexpr std::u16string_view kEntranceFlag = u"FLAG13";
 // The slot the save and load at each choice use.
 constexpr int kCheckSlot = 1;
 // Every panel and question is up within this.

@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "map/MapRules.h"
 #include "map/MapTable.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextSystem.h"
@@ -38,8 +39,6 @@ std::string SizeName(const ui::TextSize& size) {
 float TextHeight(const ui::TextSize& size) {
     return size.textBoxHeight - ui::kTalkTextTop - ui::kTalkTextBottom;
 }
-constexpr int kFourthFloorLine = 396;
-constexpr int kEntranceSection = 14;
 
 struct Row {
     CSVRow cells;
