@@ -122,6 +122,9 @@ void MapManager::MovePlace() {
     systemManager->isAutoMode = false;
     systemManager->isSkipMode = false;
     storyManager->isPlaying = true;
+    // A room may be picked from any line once the map has been shown: the
+    // line's choice, timer or jump must not go on under the move.
+    storyManager->EndLineTasks();
     prefs.SetInt(Define::NowCheckingPlace, selectingSection);
 
     const int map = storyManager->nowTalkData.map;
@@ -162,7 +165,7 @@ void MapManager::MoveCheckingPlace() {
     storyManager->nowTalkNum = 0;
     // The line that asked for the move is gone under the fade: a tap now
     // would show the lines after it.
-    storyManager->canTap = false;
+    storyManager->EndLineTasks();
     engine::ShowIfPresent(mapBackBlack, false);
     engine::ShowIfPresent(mapPopUp, false);
     systemManager->ShowMapPanel(false);

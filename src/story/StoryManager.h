@@ -188,6 +188,12 @@ public:
     // Prepares the map of the current line.
     void SetMapData();
     void ReloadScene();
+    // Ends everything the line being played still has running (its typing,
+    // timers, jumps, checks and effects) and what those leave on screen, so
+    // that nothing moves the story on from a line it no longer shows: a
+    // load, a jump back from the backlog, a section change and a move on
+    // the map each start from here.
+    void EndLineTasks();
     engine::FrameTask Reload();
     engine::FrameTask ReloadState(int jumpNum);
     engine::FrameTask HideFadeObject();
@@ -224,9 +230,11 @@ private:
     // The timer of the timed choice last shown; showing a timed choice again
     // stops the earlier one, which would otherwise end this one early.
     engine::TaskScheduler::TaskId timeChoiceTask = engine::TaskScheduler::kNoTask;
-    // The move to another place under way; a load ends it, as the loaded
-    // line has a place of its own.
-    engine::TaskScheduler::TaskId moveTask = engine::TaskScheduler::kNoTask;
+    // Starts a task that EndLineTasks ends.
+    engine::TaskScheduler::TaskId StartLineTask(engine::FrameTask task);
+    // The tasks started for the lines of this section since it was entered
+    // (finished ones included, which stopping ignores).
+    std::vector<engine::TaskScheduler::TaskId> lineTasks;
 };
 
 }  // namespace yonkai

@@ -76,7 +76,8 @@ void StoryManager::MakeBackLog() {
     if (auto* button = dynamic_cast<engine::Button*>(entry)) {
         engine::Button::Handler confirm = [this, position, entry] {
             leftObjCash = entry;
-            StartTask(ReloadState(position));
+            EndLineTasks();
+            StartLineTask(ReloadState(position));
             RemoveUnnecessaryLog(position);
             Show(jumpCheckPopup, false);
             Show(ChoicePanel, false);

@@ -94,7 +94,7 @@ void StoryManager::ShowChoice(int num, ChoiceType type) {
     if (num == 2 && type == ChoiceType::Time) {
         waitTimeChoice = true;
         StopTask(timeChoiceTask);
-        timeChoiceTask = StartTask(TimeChoice2(ChoiceButton[0], ChoiceButton[1]));
+        timeChoiceTask = StartLineTask(TimeChoice2(ChoiceButton[0], ChoiceButton[1]));
     }
     // A time-out hid the first two buttons; a later choice brings them back.
     ChoiceButton[0]->SetShown(true);

@@ -39,7 +39,7 @@ void StoryManager::ActionCheck() {
     // still typing (its state changed under it by a panel) takes over the
     // text label instead of typing into it alongside the old task.
     StopTask(typingTask);
-    typingTask = StartTask(PlayText());
+    typingTask = StartLineTask(PlayText());
 }
 
 void StoryManager::ActionCheck_1() {
@@ -48,28 +48,28 @@ void StoryManager::ActionCheck_1() {
     switch (nowTalkData.action) {
         case Action::MovePlace:
             log.Info("場所移動");
-            moveTask = StartTask(MovePlace());
+            StartLineTask(MovePlace());
             CheckSE();
             break;
         case Action::Jump:
             log.Info("会話番号ジャンプ");
-            StartTask(Jump());
+            StartLineTask(Jump());
             break;
         case Action::ChangeSection:
             log.Info("セクション遷移");
-            StartTask(ChangeSection());
+            StartLineTask(ChangeSection());
             break;
         case Action::ChangeChapter:
             log.Info("チャプター遷移");
-            StartTask(NextChapter());
+            StartLineTask(NextChapter());
             break;
         case Action::FlagCheck:
             log.Info("フラグチェック");
-            StartTask(FlagCheck());
+            StartLineTask(FlagCheck());
             break;
         case Action::Unexplored:
             log.Info("未探索チェック");
-            StartTask(UnexploredCheck());
+            StartLineTask(UnexploredCheck());
             break;
         case Action::MoveCheckingPlace:
             if (mapManager != nullptr) {
@@ -119,59 +119,59 @@ void StoryManager::ActionCheck_2() {
             break;
         case Action::Fade:
             GetServices().log.Info("フェード 間");
-            StartTask(Fade());
+            StartLineTask(Fade());
             break;
         case Action::Telop:
             GetServices().log.Info("テロップ");
-            StartTask(Telop());
+            StartLineTask(Telop());
             break;
         case Action::TimeRug:
             GetServices().log.Info("タイムラグ");
-            StartTask(Rug());
+            StartLineTask(Rug());
             break;
         case Action::CharacterFadeOut_L:
             GetServices().log.Info("キャラフェードアウトL");
-            StartTask(CharaFadeOut(Define::Pos::Left));
+            StartLineTask(CharaFadeOut(Define::Pos::Left));
             break;
         case Action::CharacterFadeIn_L:
             GetServices().log.Info("キャラフェードインL");
-            StartTask(CharaFadeIn(Define::Pos::Left));
+            StartLineTask(CharaFadeIn(Define::Pos::Left));
             break;
         case Action::CharacterFadeOut_C:
             GetServices().log.Info("キャラフェードアウトC");
-            StartTask(CharaFadeOut(Define::Pos::Center));
+            StartLineTask(CharaFadeOut(Define::Pos::Center));
             break;
         case Action::CharacterFadeIn_C:
             GetServices().log.Info("キャラフェードインC");
-            StartTask(CharaFadeIn(Define::Pos::Center));
+            StartLineTask(CharaFadeIn(Define::Pos::Center));
             break;
         case Action::CharacterFadeOut_R:
             GetServices().log.Info("キャラフェードアウトR");
-            StartTask(CharaFadeOut(Define::Pos::Right));
+            StartLineTask(CharaFadeOut(Define::Pos::Right));
             break;
         case Action::CharacterFadeIn_R:
             GetServices().log.Info("キャラフェードインR");
-            StartTask(CharaFadeIn(Define::Pos::Right));
+            StartLineTask(CharaFadeIn(Define::Pos::Right));
             break;
         case Action::WhiteOut:
             GetServices().log.Info("ホワイトアウト");
-            StartTask(BlackWhiteOut(BlackWhite::White));
+            StartLineTask(BlackWhiteOut(BlackWhite::White));
             break;
         case Action::BlackOut:
             GetServices().log.Info("ブラックアウト");
-            StartTask(BlackWhiteOut(BlackWhite::Black));
+            StartLineTask(BlackWhiteOut(BlackWhite::Black));
             break;
         case Action::WhiteIn:
             GetServices().log.Info("ホワイトイン");
-            StartTask(BlackWhiteIn(BlackWhite::White));
+            StartLineTask(BlackWhiteIn(BlackWhite::White));
             break;
         case Action::BlackIn:
             GetServices().log.Info("ブラックイン");
-            StartTask(BlackWhiteIn(BlackWhite::Black));
+            StartLineTask(BlackWhiteIn(BlackWhite::Black));
             break;
         case Action::DeadEnd:
             GetServices().log.Info("デッドエンド");
-            StartTask(DeadEnd());
+            StartLineTask(DeadEnd());
             break;
         case Action::ChangeScene:
             // No handler exists for these lines: they play as plain lines, so

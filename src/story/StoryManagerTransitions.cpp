@@ -6,6 +6,7 @@
 #include "platform/core/Services.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/widgets/GroupFader.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/StageSprite.h"
@@ -96,19 +97,45 @@ engine::FrameTask StoryManager::ChangeSection() {
 
 void StoryManager::ReloadScene() {
     storyDataList.clear();
-    // A move left running would fade against the reload's fade for ever
-    // and hold the story in its state.
-    StopTask(moveTask);
-    moveTask = engine::TaskScheduler::kNoTask;
-    // So would a move to a room picked on the map, and at its end it would
-    // take the story to that room instead of the line loaded.
+    EndLineTasks();
+    // A move to a room picked on the map would fade against the reload's
+    // fade, and at its end take the story to that room instead of the line
+    // loaded.
     if (mapManager != nullptr) {
         mapManager->CancelMove();
     }
-    if (state == State::MovePlace) {
-        state = State::Idle;
+    StartLineTask(Reload());
+}
+
+void StoryManager::EndLineTasks() {
+    for (const engine::TaskScheduler::TaskId id : lineTasks) {
+        StopTask(id);
     }
-    StartTask(Reload());
+    lineTasks.clear();
+    typingTask = engine::TaskScheduler::kNoTask;
+    timeChoiceTask = engine::TaskScheduler::kNoTask;
+    waitTimeChoice = false;
+    // Whatever comes next lets taps in again once it shows its line.
+    canTap = false;
+    interruption = false;
+    // A chapter change cut short held the story too; only an open panel
+    // still does.
+    state = systemManager != nullptr && systemManager->IsHoldingStory() ? State::Wait : State::Idle;
+    engine::ShowIfPresent(ChoicePanel, false);
+    engine::ShowIfPresent(Choice4Panel, false);
+    // An effect cut short leaves its overlay up.
+    engine::ShowIfPresent(blackOutObj, false);
+    engine::ShowIfPresent(telopCG, false);
+    engine::ShowIfPresent(deadImage, false);
+    engine::ShowIfPresent(nextChapterObj, false);
+}
+
+engine::TaskScheduler::TaskId StoryManager::StartLineTask(engine::FrameTask task) {
+    const engine::TaskScheduler::TaskId id = StartTask(std::move(task));
+    if (id != engine::TaskScheduler::kNoTask) {
+        lineTasks.push_back(id);
+    }
+    return id;
 }
 
 engine::FrameTask StoryManager::Reload() {
@@ -181,8 +208,9 @@ void StoryManager::ChangeSectionByMap(int secNum, int tNum) {
     // Entries name only line positions: kept, they would lead into the new
     // section at the old section's positions.
     RemoveAllLog();
+    EndLineTasks();
     LoadStory();
-    StartTask(HideFadeObject());
+    StartLineTask(HideFadeObject());
 }
 
 engine::FrameTask StoryManager::HideFadeObject() {
@@ -199,9 +227,6 @@ engine::FrameTask StoryManager::ReloadState(int jumpNum) {
     // The line before the one to show again is where the story stands while
     // the screen fades; the first line has none, so it stands on itself
     // there and no position -1 is ever looked up.
-    // A line still typing would go on writing into the label under the fade.
-    StopTask(typingTask);
-    typingTask = engine::TaskScheduler::kNoTask;
     nowTalkNum = jumpNum - 1;
     if (nowTalkNum >= 0) {
         SetTalkData();

@@ -125,6 +125,8 @@ public:
     bool IsInterfaceHidden() const { return interfaceHidden; }
     // Whether any panel or popup stands over the story.
     bool IsModalOpen() const;
+    // Whether the settings, save or load panel holds the story where it is.
+    bool IsHoldingStory() const { return holdingStory; }
 
 private:
     struct Modal {
@@ -150,6 +152,7 @@ private:
     std::vector<Modal> modals;
     std::vector<bool> shownBeforeHiding;
     bool interfaceHidden = false;
+    bool holdingStory = false;
     bool skippingWhileHeld = false;
     // A held Ctrl reached a line not read before; it skips again only once
     // it has been let go.

@@ -25,6 +25,7 @@ void ShowPanel(engine::Widget* panel, bool show, const char* name, engine::Log& 
 }  // namespace
 
 void SystemManager::HoldStory(bool hold) {
+    holdingStory = hold;
     if (storyManager != nullptr) {
         storyManager->state = hold ? StoryState::Wait : StoryState::Idle;
     }

@@ -189,6 +189,44 @@ TEST(MapManager, ALoadDuringAMoveToARoomEndsTheMoveAndKeepsTheLoadedLine) {
     EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
 }
 
+// The map button stays once a map was shown, so a room can be picked while
+// a later line waits at a choice: the move closes the choice, and the new
+// section's first line is what shows, with no option of the old line left
+// to press.
+TEST(MapManager, AMovePickedAtAChoiceClosesTheChoiceAndEntersTheRoom) {
+    using Col = yonkai::Define::CSVdata;
+    const std::string room =
+        Script({Narration("1", "部屋の中"), Narration("2", "どうする？",
+                                                      {{Col::Action, "選択肢2"},
+                                                       {Col::ChoiceA, "待つ"},
+                                                       {Col::ChoiceJumpNumA, "1"},
+                                                       {Col::ChoiceB, "出る"},
+                                                       {Col::ChoiceJumpNumB, "1"}})});
+    MapScene scene({.script = Script({MapLine("1", "0")}),
+                    .sounds = {kSelect},
+                    .moreScripts = {{Section(6), room}},
+                    .mapTable = MapTable({MapRow({{Room::CookRoom, 6}})})});
+    scene.ArmMap();
+    scene.OpenMap();
+    scene.MoveTo(Room::CookRoom);
+    scene.Harness().RunUntil([&] { return scene.Scene().ShownText() == u"部屋の中"; }, 400);
+    scene.Scene().FinishTyping();
+    scene.Harness().RunFrames(1);
+    scene.Story().TapAction();
+    scene.Scene().FinishTyping();
+    scene.Harness().RunFrames(2);
+    ASSERT_TRUE(scene.Find("ChoicePanel")->IsShown());
+
+    scene.OpenMap();
+    scene.MoveTo(Room::CookRoom);
+    scene.Harness().RunFrames(400);
+
+    EXPECT_FALSE(scene.Find("ChoicePanel")->IsShown());
+    EXPECT_EQ(scene.Story().nowTalkNum, 0);
+    EXPECT_EQ(scene.Scene().ShownText().substr(0, 1), u"部");
+    EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+}
+
 TEST(MapManager, GoingBackToTheLastRoomInAFreshStoreFadesFor101FramesToSectionZero) {
     MapScene scene(
         {.script = Script(

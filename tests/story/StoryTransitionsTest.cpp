@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
@@ -110,6 +114,66 @@ TEST(StoryTransitions, ASectionChangeFadesOutReloadsAndShowsTheSecondLineOfTheNe
     EXPECT_EQ(scene.ShownText(), u"新");
     EXPECT_FALSE(scene.Find("ChoicePanel")->IsShown());
     EXPECT_FALSE(scene.Find("mapBackBrack")->IsShown());
+}
+
+// A load, while a line's own task still runs, ends that task: the loaded
+// line is where the story goes on, whatever the cut-short line was about to
+// do, and nothing it put on screen stays there.
+TEST(StoryTransitions, ALoadEndsWhatTheLineLeftRunning) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Col, std::string_view>> cells;
+        const char* notLogged;  // what the cut-short task would have done
+    };
+    const Case cases[] = {
+        {"a chapter end", {{Col::Action, "章遷移"}, {Col::JumpNum, "0"}}, "ChapterChange"},
+        {"a timed choice",
+         {{Col::Action, "時間制選択肢2"},
+          {Col::JumpNum, "3"},
+          {Col::ChoiceA, "逃げる"},
+          {Col::ChoiceJumpNumA, "3"},
+          {Col::ChoiceB, "隠れる"},
+          {Col::ChoiceJumpNumB, "3"}},
+         "死亡"},
+        {"a telop", {{Col::Action, "テロップ"}, {Col::Cutin, "夜の校舎"}}, "その先"},
+        {"a blackout", {{Col::Action, "ブラックアウト"}}, "その先"},
+        {"a dead end", {{Col::Action, "デッドエンド"}, {Col::Cutin, "DeadEnd01"}}, "Splash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<Col, std::string_view>> cells = {{Col::TalkNum, "2"},
+                                                               {Col::TalkText, "今の行"}};
+        cells.insert(cells.end(), c.cells.begin(), c.cells.end());
+        StoryScene scene({Script({Narration("1", "読み込まれる行"), story_testing::ScriptRow(cells),
+                                  Narration("3", "その先")})});
+        scene.FinishTyping();
+        scene.RunFrames(1);
+        scene.Story().TapAction();
+        scene.FinishTyping();
+        scene.RunFrames(30);  // the line's task is under way
+        auto& prefs = scene.Harness().Prefs();
+        prefs.SetInt("CHAPTER_DATA", 0);
+        prefs.SetInt("SECTION_DATA", 0);
+        prefs.SetInt("TALK_DATA", -1);
+        const std::size_t before = scene.Harness().Lines().size();
+        scene.Story().ReloadScene();
+        scene.RunFrames(800);
+
+        const auto& lines = scene.Harness().Lines();
+        for (std::size_t i = before; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].message.find(c.notLogged), std::string::npos) << lines[i].message;
+        }
+        EXPECT_EQ(scene.ShownText(), u"読み込まれる行");
+        EXPECT_EQ(prefs.GetInt("CHAPTER_DATA", -1), 0);
+        EXPECT_TRUE(scene.Story().canTap);
+        EXPECT_EQ(scene.Story().state, yonkai::StoryState::Idle);
+        for (const char* overlay : {"nextChapterObj", "blackOutObj", "telopCG", "deadImage",
+                                    "ChoicePanel", "FadeObject"}) {
+            const engine::Widget* widget = scene.Find(overlay);
+            EXPECT_TRUE(widget == nullptr || !widget->IsShown()) << overlay << " is still up";
+        }
+        EXPECT_EQ(scene.Harness().ErrorCount(), 0u);
+    }
 }
 
 TEST(StoryTransitions, ASectionChangeToASectionWithoutAScriptFadesBackAndStays) {

@@ -1,5 +1,7 @@
 #include "Soak.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -68,8 +70,9 @@ public:
 
     SoakReport Run() {
         const auto started = std::chrono::steady_clock::now();
-        const auto deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                            std::chrono::duration<double>(options.seconds));
+        const auto deadline =
+            started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(options.seconds));
         report.rssToleranceKiB = kRssToleranceKiB;
         game.Launch();
         while (options.frames != 0 ? game.Frames() < options.frames
@@ -135,8 +138,8 @@ private:
             signature = now;
             stillFrames = 0;
         } else if (++stillFrames >= static_cast<int>(options.lockSeconds * kFramesPerSecond)) {
-            Lock("the story does not move for " + std::to_string(static_cast<int>(options.lockSeconds)) +
-                 " s of play");
+            Lock("the story does not move for " +
+                 std::to_string(static_cast<int>(options.lockSeconds)) + " s of play");
             return;
         }
         if (++loopFrames >= static_cast<std::uint64_t>(options.loopSeconds * kFramesPerSecond)) {
@@ -157,6 +160,10 @@ private:
     }
 
     void EndLoop(std::string ending) {
+        // The window hands freed picture memory back after each frame that
+        // let pictures go; with no window, hand it back here so that the
+        // figure is what the game holds, not glibc's free heap.
+        malloc_trim(0);
         Loop loop{std::move(ending), loopFrames, loopInputs, ResidentKiB()};
         if (options.progress != nullptr) {
             options.progress(loop);
@@ -223,7 +230,8 @@ private:
             if (game.SceneName() != "Game") {
                 return false;
             }
-            if (engine::Widget* widget = game.Shown(name); widget != nullptr && game.Reachable(*widget)) {
+            if (engine::Widget* widget = game.Shown(name);
+                widget != nullptr && game.Reachable(*widget)) {
                 return true;
             }
         }
@@ -254,9 +262,9 @@ private:
         if (system.IsInterfaceHidden()) {
             Click(960.0f, 540.0f);
         } else if (system.IsModalOpen()) {
-            if (game.Shown("mapPanel") != nullptr && !story.isPlaying) {
-                PickRoom();
-            } else {
+            // Any panel but the map is closed; so is one opened over the
+            // map while it was still opening, which stands in front of it.
+            if (game.Shown("mapPanel") == nullptr || story.isPlaying || !PickRoom()) {
                 Key(engine::Key::Escape, "escape");
             }
         } else if (story.ChoicePanel != nullptr && story.ChoicePanel->IsShownInTree()) {
@@ -284,7 +292,8 @@ private:
             }
         }
         if (!open.empty()) {
-            engine::Widget& button = *open[static_cast<std::size_t>(Below(static_cast<int>(open.size())))];
+            engine::Widget& button =
+                *open[static_cast<std::size_t>(Below(static_cast<int>(open.size())))];
             game.Press(button);
             Noted("press " + button.Name());
         }
@@ -292,8 +301,9 @@ private:
 
     // A floor and a room on it, as a player picks them: half the time a
     // room that leads somewhere (it glows), else any room of a random floor;
-    // then the move when the room offers one.
-    void PickRoom() {
+    // then the move when the room offers one. False when the map took no
+    // pick.
+    bool PickRoom() {
         std::vector<Room> rooms;
         const MapManager& map = *game.Map();
         if (OneIn(2)) {
@@ -312,50 +322,70 @@ private:
             }
         }
         if (rooms.empty()) {
-            return;
+            return false;
         }
         const Room room = rooms[static_cast<std::size_t>(Below(static_cast<int>(rooms.size())))];
         const std::string floorButton = "floorButton" + std::to_string(FloorOf(room));
         if (!RunUntilShown(floorButton) || !Press(floorButton) || !RunUntilShown(NameOf(room)) ||
             !Press(NameOf(room)) || !RunUntilShown("closeButton")) {
-            return;
+            return false;
         }
         if (!Press("moveButton")) {
             Press("closeButton");
         }
+        return true;
     }
 
+    // Loads come half as often as the other inputs: each takes the story
+    // back to where a save was made, and a player loading every few lines
+    // would never see a long section end.
     void RandomInput() {
-        switch (Below(10)) {
-            case 0:
+        enum class Kind {
+            Click,
+            Backlog,
+            Menu,
+            Save,
+            Load,
+            QuickSave,
+            QuickLoad,
+            Escape,
+            RightClick,
+            Space
+        };
+        // The weight of each kind, in the order above.
+        static const std::discrete_distribution<int>::param_type kWeights{
+            {2.0, 2.0, 2.0, 2.0, 1.0, 2.0, 1.0, 2.0, 2.0, 2.0}};
+        const auto kind = static_cast<Kind>(std::discrete_distribution<int>(kWeights)(random));
+        switch (kind) {
+            case Kind::Click:
                 Click(static_cast<float>(Below(1920)), static_cast<float>(Below(1080)));
                 return;
-            case 1:
+            case Kind::Backlog:
                 BacklogJump();
                 return;
-            case 2:
+            case Kind::Menu:
                 MenuButton();
                 return;
-            case 3:
+            case Kind::Save:
                 Slot("saveMenuButton", "saveButton");
                 return;
-            case 4:
+            case Kind::Load:
                 Slot("loadMenuButton", "loadButton");
                 return;
-            case 5:
+            case Kind::QuickSave:
                 Key(engine::Key::F5, "f5");
                 return;
-            case 6:
+            case Kind::QuickLoad:
                 Key(engine::Key::F9, "f9");
                 return;
-            case 7:
+            case Kind::Escape:
                 Key(engine::Key::Escape, "escape");
                 return;
-            case 8:
+            case Kind::RightClick:
                 game.RightClick(960.0f, 540.0f);
                 Noted("right click");
                 return;
-            default:
+            case Kind::Space:
                 Key(engine::Key::Space, "space");
                 return;
         }
@@ -374,7 +404,8 @@ private:
             return;
         }
         const auto& entries = story->backLogButtonParent->Children();
-        engine::Widget& entry = *entries[static_cast<std::size_t>(Below(static_cast<int>(entries.size())))];
+        engine::Widget& entry =
+            *entries[static_cast<std::size_t>(Below(static_cast<int>(entries.size())))];
         if (!entry.IsShownInTree() || !game.Reachable(entry)) {
             return;
         }

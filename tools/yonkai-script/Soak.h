@@ -54,7 +54,10 @@ struct SoakOptions {
     // The story must move within this much game time after any input.
     double lockSeconds = 30.0;
     // A play from a new game reaches an ending within this much game time.
-    double loopSeconds = 60.0 * 60.0;
+    // Random loads and backlog jumps keep sending the player back, so a long
+    // section can take hours of play; the explorer proves separately that
+    // every path leads to an ending, and this only catches a cycle.
+    double loopSeconds = 3.0 * 60.0 * 60.0;
     // Told of each loop as it ends, for a long run.
     void (*progress)(const Loop& loop) = nullptr;
 };
