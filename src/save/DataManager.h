@@ -10,6 +10,7 @@
 #include "system/SoundEffect.h"
 
 namespace engine {
+struct PixelSize;
 class Button;
 class Image;
 class Label;
@@ -91,6 +92,9 @@ public:
 private:
     void BuildGrid(engine::Widget* parent, const engine::Widget* slotTemplate, bool saveGrid);
     void ShowSlotPicture(int n, const std::shared_ptr<engine::Texture>& picture);
+    // The size a slot's picture is shown at: the grids keep pictures this
+    // small, not at the size of the screen they were taken from.
+    engine::PixelSize SlotPictureSize() const;
     void ShowSlotLabel(int n, const std::string& label);
     void MarkSelected(int n);
     void Play(SoundEffect se);

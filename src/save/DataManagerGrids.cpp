@@ -70,7 +70,7 @@ void DataManager::InitLoadButtons() {
     const engine::PreferencesStore& prefs = GetServices().prefs;
     for (int n = 0; n < kAllSlots; ++n) {
         if (usingSaveNum[static_cast<std::size_t>(n)] != 0 && sc != nullptr) {
-            ShowSlotPicture(n, sc->ReadPicture(n));
+            ShowSlotPicture(n, sc->ReadPicture(n, SlotPictureSize()));
         }
         ShowSlotLabel(n, SlotGridText(prefs, n));
     }
@@ -84,6 +84,14 @@ void DataManager::ShowSlotPicture(int n, const std::shared_ptr<engine::Texture>&
             image->SetShown(picture != nullptr);
         }
     }
+}
+
+engine::PixelSize DataManager::SlotPictureSize() const {
+    const engine::RawImage* image = saveImage[0] != nullptr ? saveImage[0] : loadImage[0];
+    if (image == nullptr) {
+        return {};
+    }
+    return {static_cast<int>(image->Size().x + 0.5f), static_cast<int>(image->Size().y + 0.5f)};
 }
 
 void DataManager::ShowSlotLabel(int n, const std::string& label) {
@@ -190,6 +198,9 @@ void DataManager::LoadSlotInGame(int n) {
     services.log.Info("Chapter" + std::to_string(at.chapter) + " Section" +
                       std::to_string(at.section) + " talkNum" + std::to_string(at.line - 1));
     if (storyManager != nullptr) {
+        // The story must not go on under the load's fade: a line reached
+        // there (a chapter change, a move) would act on the loaded game.
+        storyManager->EndLineTasks();
         storyManager->RemoveAllLog();
     }
     Play(SoundEffect::Load);

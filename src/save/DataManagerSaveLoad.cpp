@@ -34,7 +34,7 @@ engine::FrameTask DataManager::DataSave(int num) {
     engine::Services& services = GetServices();
     engine::PreferencesStore& prefs = services.prefs;
     if (image) {
-        ShowSlotPicture(num, engine::ToTexture(*image));
+        ShowSlotPicture(num, engine::ToTexture(*image, SlotPictureSize()));
     }
     std::string label;
     if (storyManager != nullptr) {

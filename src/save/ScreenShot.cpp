@@ -14,9 +14,9 @@ std::filesystem::path ScreenShot::PicturePath(int num) const {
     return GetServices().dataDir / ("cap_" + std::to_string(num) + ".png");
 }
 
-std::shared_ptr<engine::Texture> ScreenShot::ReadPicture(int num) const {
+std::shared_ptr<engine::Texture> ScreenShot::ReadPicture(int num, engine::PixelSize most) const {
     constexpr engine::PictureBounds kScreenSides{16, 8192};
-    return engine::ReadPng(PicturePath(num), GetServices().log, kScreenSides);
+    return engine::ReadPng(PicturePath(num), GetServices().log, kScreenSides, most);
 }
 
 std::optional<engine::RgbImage> ScreenShot::SaveScreen(int num) {

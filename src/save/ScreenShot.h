@@ -8,9 +8,10 @@
 #include "platform/core/Component.h"
 
 namespace engine {
+struct PixelSize;
 class Texture;
 class Widget;
-}
+}  // namespace engine
 
 namespace yonkai {
 
@@ -33,8 +34,9 @@ public:
     // The slot's picture for its button; null, with one error line, when it
     // is missing, damaged, or of a size no screen gives (a 1 x 1 dot, or a
     // header claiming more pixels than any display has), so the slot keeps
-    // its plain look and memory stays bounded.
-    std::shared_ptr<engine::Texture> ReadPicture(int num) const;
+    // its plain look and memory stays bounded. A larger picture is shrunk
+    // to fit within `most`, the size it is shown at.
+    std::shared_ptr<engine::Texture> ReadPicture(int num, engine::PixelSize most) const;
 };
 
 }  // namespace yonkai

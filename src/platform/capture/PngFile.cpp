@@ -135,8 +135,8 @@ bool Within(std::uint32_t side, PictureBounds bounds) {
 
 }  // namespace
 
-std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log,
-                                 PictureBounds bounds) {
+std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log, PictureBounds bounds,
+                                 PixelSize most) {
     SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
     if (in == nullptr) {
         log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
@@ -162,7 +162,7 @@ std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log,
         log.Error("画像を読み込めません: " + path.string() + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    auto texture = Texture::FromSurface(decoded);
+    auto texture = Texture::FromSurface(decoded, most);
     if (texture == nullptr) {
         log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
     }

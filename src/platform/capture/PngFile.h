@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/capture/RgbImage.h"
+#include "platform/render/PixelSize.h"
 
 namespace engine {
 
@@ -33,11 +34,12 @@ struct PictureBounds {
     int maxSide = 8192;
 };
 
-// Decodes a PNG file into a texture for a raw image; null, with one error
-// line, when the file is missing, is not a whole PNG, or its header gives a
-// size outside `bounds`. The size is checked before anything is decoded, so
-// a hostile header cannot make the game allocate its pixels.
+// Decodes a PNG file into a texture for a raw image, shrunk to fit within
+// `most` when it is larger; null, with one error line, when the file is
+// missing, is not a whole PNG, or its header gives a size outside `bounds`.
+// The size is checked before anything is decoded, so a hostile header cannot
+// make the game allocate its pixels.
 std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log,
-                                 PictureBounds bounds = {});
+                                 PictureBounds bounds = {}, PixelSize most = {});
 
 }  // namespace engine

@@ -25,7 +25,7 @@ RgbImage::Pixel RgbImage::At(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
-std::shared_ptr<Texture> ToTexture(const RgbImage& image) {
+std::shared_ptr<Texture> ToTexture(const RgbImage& image, PixelSize most) {
     if (!image.IsWhole()) {
         return nullptr;
     }
@@ -33,7 +33,7 @@ std::shared_ptr<Texture> ToTexture(const RgbImage& image) {
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.bytes.data()), image.width, image.height, 24, image.Pitch(),
         SDL_PIXELFORMAT_RGB24);
-    return Texture::FromSurface(view);
+    return Texture::FromSurface(view, most);
 }
 
 }  // namespace engine

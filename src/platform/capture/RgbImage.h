@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/PixelSize.h"
+
 namespace engine {
 
 class Texture;
@@ -31,8 +33,9 @@ struct RgbImage {
     std::vector<std::uint8_t> bytes;
 };
 
-// The picture as a texture a raw image can show; null when the picture is
-// not whole or SDL cannot make the texture.
-std::shared_ptr<Texture> ToTexture(const RgbImage& image);
+// The picture as a texture a raw image can show, shrunk to fit within
+// `most` when it is larger; null when the picture is not whole or SDL cannot
+// make the texture.
+std::shared_ptr<Texture> ToTexture(const RgbImage& image, PixelSize most = {});
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -17,6 +18,29 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     return rgba;
+}
+
+// An RGBA32 surface shrunk to fit within `most`, or itself when it fits.
+SDL_Surface* ShrinkToFit(SDL_Surface* rgba, PixelSize most) {
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    const double scale =
+        std::min(most.width > 0 ? static_cast<double>(most.width) / rgba->w : 1.0,
+                 most.height > 0 ? static_cast<double>(most.height) / rgba->h : 1.0);
+    if (scale >= 1.0) {
+        return rgba;
+    }
+    const int width = std::max(1, static_cast<int>(rgba->w * scale + 0.5));
+    const int height = std::max(1, static_cast<int>(rgba->h * scale + 0.5));
+    SDL_Surface* small =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (small != nullptr && SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        small = nullptr;
+    }
+    SDL_FreeSurface(rgba);
+    return small;
 }
 
 SDL_Surface* Decode(const std::vector<unsigned char>& bytes) {
@@ -56,6 +80,14 @@ bool AllOpaque(const SDL_Surface* surface) {
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     SDL_Surface* rgba = ToRgba(surface);
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, nullptr));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, PixelSize most) {
+    SDL_Surface* rgba = ShrinkToFit(ToRgba(surface), most);
     if (rgba == nullptr) {
         return nullptr;
     }

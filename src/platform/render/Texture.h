@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/PixelSize.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -31,6 +33,9 @@ public:
 
     // Takes ownership of the surface (converted to 32-bit RGBA).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // The same, shrunk with its shape kept to fit within `most` when it is
+    // larger: a picture shown small keeps only the pixels it is shown with.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, PixelSize most);
     // The picture `make` draws, made now and again whenever its pixels are
     // wanted after they were let go; null when it cannot be made.
     static std::shared_ptr<Texture> FromMaker(Maker make);
@@ -72,6 +77,7 @@ private:
     mutable std::map<std::uint32_t, std::unique_ptr<Texture>> tinted;
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation
+    mutable PixelSize uploadedSize;
 };
 
 // Whether the renderer of that generation still exists.

@@ -109,6 +109,35 @@ TEST_F(PngFileTest, ACaptureWrittenAndDecodedKeepsEveryPixel) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A slot's picture is kept at the size its tile shows it, whether read from
+// the file or taken from the capture, with its shape kept; a picture that
+// already fits is kept as it is.
+TEST_F(PngFileTest, APictureShownSmallIsKeptOnlyAsLargeAsItIsShown) {
+    struct Case {
+        int width, height;
+        engine::PixelSize most;
+        int keptWidth, keptHeight;
+    };
+    const Case cases[] = {
+        {1920, 1080, {312, 176}, 312, 176}, {1280, 720, {312, 176}, 312, 176},
+        {1080, 1920, {312, 176}, 99, 176},  {200, 100, {312, 176}, 200, 100},
+        {640, 360, {}, 640, 360},
+    };
+    const fs::path file = dir / "cap_3.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const RgbImage image = Captured(c.width, c.height);
+        ASSERT_TRUE(engine::WritePng(image, file, log));
+        for (const auto& kept :
+             {engine::ReadPng(file, log, {}, c.most), engine::ToTexture(image, c.most)}) {
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->Width(), c.keptWidth);
+            EXPECT_EQ(kept->Height(), c.keptHeight);
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PngFileTest, AWriteReplacesTheEarlierFileWhole) {
     const fs::path file = dir / "cap_5.png";
     ASSERT_TRUE(engine::WritePng(Captured(320, 180), file, log));
