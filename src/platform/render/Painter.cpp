@@ -26,8 +26,8 @@ std::uint64_t nextGeneration = 1;
 constexpr std::size_t kMaxCachedShapes = 64;
 
 // Pictures at least this large are drawn from a tinted copy rather than
-// tinted while drawing.
-constexpr int kTintCopyMinPixels = 256 * 256;
+// tinted while drawing, and uploaded at the size they are drawn.
+constexpr int kLargePicturePixels = 256 * 256;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -35,6 +35,17 @@ Uint8 Channel(float value) {
 
 SDL_FRect ToSdl(const Rect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
+}
+
+// A copy of an RGBA32 surface at `size`; null when SDL cannot make it.
+SDL_Surface* ShrunkTo(SDL_Surface* whole, PixelSize size) {
+    SDL_Surface* small =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, whole->format->format);
+    if (small != nullptr && SDL_SoftStretchLinear(whole, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        return nullptr;
+    }
+    return small;
 }
 
 }  // namespace
@@ -157,14 +168,27 @@ void Painter::ApplyClip() {
     SDL_RenderSetClipRect(renderer, &r);
 }
 
-SDL_Texture* Painter::Upload(const Texture& texture) {
+SDL_Texture* Painter::Upload(const Texture& texture, PixelSize drawn) {
+    const bool large = texture.Width() * texture.Height() >= kLargePicturePixels;
+    const bool smaller = large && drawn.width > 0 && drawn.height > 0 &&
+                         drawn.width < texture.Width() && drawn.height < texture.Height();
     if (texture.uploaded != nullptr && texture.uploadedFor == generation) {
-        return texture.uploaded;
+        const PixelSize& held = texture.uploadedSize;
+        const PixelSize wanted = smaller ? drawn : PixelSize{texture.Width(), texture.Height()};
+        // A pixel of rounding either way is no reason to upload again.
+        if (held.width + 1 >= wanted.width && held.height + 1 >= wanted.height) {
+            return texture.uploaded;
+        }
     }
+    const bool firstUpload = texture.uploaded == nullptr || texture.uploadedFor != generation;
     if (texture.uploaded != nullptr && IsRendererAlive(texture.uploadedFor)) {
         SDL_DestroyTexture(texture.uploaded);
     }
-    SDL_Surface* pixels = texture.Pixels();
+    texture.uploaded = nullptr;
+    SDL_Surface* whole = texture.Pixels();
+    SDL_Surface* shrunk =
+        whole != nullptr && smaller && firstUpload ? ShrunkTo(whole, drawn) : nullptr;
+    SDL_Surface* pixels = shrunk != nullptr ? shrunk : whole;
     // An opaque picture in the window's own format is scaled straight onto
     // it; in another format the software renderer goes through full-size
     // temporary pictures at every draw, which costs more than the drawing.
@@ -174,7 +198,9 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
             : nullptr;
     SDL_Surface* source = windowPixels != nullptr ? windowPixels : pixels;
     texture.uploaded = source != nullptr ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
+    texture.uploadedSize = source != nullptr ? PixelSize{source->w, source->h} : PixelSize{};
     SDL_FreeSurface(windowPixels);
+    SDL_FreeSurface(shrunk);
     texture.uploadedFor = generation;
     if (texture.uploaded != nullptr) {
         SDL_SetTextureBlendMode(texture.uploaded, SDL_BLENDMODE_BLEND);
@@ -195,9 +221,20 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     const Uint8 b = Channel(tint.b);
     const bool white = r == 255 && g == 255 && b == 255;
     // Small pictures (glyphs) are tinted while drawing; large ones once.
-    const bool large = texture.Width() * texture.Height() >= kTintCopyMinPixels;
+    const bool large = texture.Width() * texture.Height() >= kLargePicturePixels;
     const Texture& picture = white || !large ? texture : texture.Tinted(r, g, b);
-    SDL_Texture* sdlTexture = Upload(picture);
+    const SDL_FRect dst = ToSdl(target);
+    // A part of a picture is drawn from the whole; a whole picture from one
+    // uploaded at the size it covers on the output.
+    PixelSize drawn;
+    if (!source) {
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        drawn = {static_cast<int>(std::ceil(std::fabs(dst.w) * scaleX)),
+                 static_cast<int>(std::ceil(std::fabs(dst.h) * scaleY))};
+    }
+    SDL_Texture* sdlTexture = Upload(picture, drawn);
     if (sdlTexture == nullptr) {
         return;
     }
@@ -209,7 +246,6 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
     const bool blend = !texture.IsOpaque() || Channel(tint.a) < 255;
     SDL_SetTextureBlendMode(sdlTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const SDL_FRect dst = ToSdl(target);
     SDL_Rect src{};
     if (source) {
         src = {static_cast<int>(source->x), static_cast<int>(source->y),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/render/PixelSize.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -47,7 +48,11 @@ public:
                      std::optional<Rect> source = std::nullopt);
 
     // The SDL texture of `texture` for this renderer, uploaded on first use.
-    SDL_Texture* Upload(const Texture& texture);
+    // A large picture first drawn smaller than it is (a 1920x1080 background
+    // in a 1280x720 window) is uploaded at the size it is drawn, `drawn` in
+    // output pixels: it takes less memory and draws faster with no scaling.
+    // Drawn larger later (a larger window), it is uploaded again whole, once.
+    SDL_Texture* Upload(const Texture& texture, PixelSize drawn = {});
     // Whether an upload let decoded pixels go since the last call.
     bool TakeReleasedPixels() { return std::exchange(releasedPixels, false); }
 
