@@ -31,7 +31,9 @@ function(yonkai_web_page target)
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
         -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
-        -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]
+        -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
+        # What SDL's sound for the browser calls in the page's runtime.
+        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/runtime-functions.json"
         "--pre-js=${web}/page.js")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/page.js")
     configure_file("${web}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)

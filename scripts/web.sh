@@ -321,7 +321,8 @@ build_libsdl2_image() {
 
 build_libsdl2_mixer() {
     cmake_library libsdl2-mixer "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-        -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF \
+        -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE \
+        -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_OPUS=OFF \
         -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
         -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_INSTALL=ON
 }
@@ -335,10 +336,13 @@ library_packages=(
 
 build_libraries() {
     mkdir -p "$stamps" "$sources" "$work" "$prefix"
-    local dev package version dir stamp
+    local dev package version dir stamp recipe
     for dev in "${library_packages[@]}"; do
         read -r package version < <(source_of "$dev")
-        stamp=$stamps/${package}_${version//:/_}
+        # Keyed by the version and by how it is built, so a changed recipe
+        # rebuilds that library alone.
+        recipe=$(declare -f "build_${package//[-.]/_}" cmake_library archive_library | sha1sum)
+        stamp=$stamps/${package}_${version//:/_}_${recipe:0:10}
         if [[ -f "$stamp" ]]; then
             continue
         fi
@@ -384,8 +388,10 @@ pack_data() {
     cp "$(game_font)" "$staging/fonts/game-font.ttf"
     local packager
     packager="$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py"
+    # The browser keeps the package in its storage after the first visit,
+    # so a phone downloads the game's data once, not at every start.
     (cd "$staging" && python3 "$packager" "$game_build/yonkai.data" --preload assets fonts \
-        --js-output="$game_build/yonkai-data.js" >/dev/null)
+        --use-preload-cache --js-output="$game_build/yonkai-data.js" >/dev/null)
 }
 
 assemble_page() {

@@ -23,6 +23,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserStorage.h"
+#include "platform/web/WidgetProbe.h"
 #endif
 
 namespace yonkai {
@@ -66,7 +67,16 @@ struct GameSession {
                              const std::filesystem::path& executableDir);
     // Ends the game and says how it went.
     int Finish(const CommandLine& commandLine);
+    // Prints every log line from now on as FRAME<TAB>LEVEL<TAB>MESSAGE.
+    void TraceLog();
 };
+
+void GameSession::TraceLog() {
+    log.Subscribe([this](const engine::LogLine& line) {
+        std::printf("%llu\t%c\t%s\n", static_cast<unsigned long long>(loop->FrameNumber()),
+                    line.level == engine::LogLevel::Error ? 'E' : 'I', line.message.c_str());
+    });
+}
 
 std::optional<int> GameSession::Start(const CommandLine& commandLine,
                                       const std::filesystem::path& executableDir) {
@@ -127,10 +137,7 @@ std::optional<int> GameSession::Start(const CommandLine& commandLine,
     loop = std::make_unique<engine::FrameLoop>(services, *platform->host, registry);
 
     if (commandLine.trace) {
-        log.Subscribe([this](const engine::LogLine& line) {
-            std::printf("%llu\t%c\t%s\n", static_cast<unsigned long long>(loop->FrameNumber()),
-                        line.level == engine::LogLevel::Error ? 'E' : 'I', line.message.c_str());
-        });
+        TraceLog();
     }
     if (commandLine.untilLog) {
         log.Subscribe([this, wanted = *commandLine.untilLog](const engine::LogLine& line) {
@@ -160,9 +167,15 @@ int GameSession::Finish(const CommandLine& commandLine) {
 
 // The browser owns the loop: each of its frames runs one of ours, and
 // whatever a frame commits to the store is copied to the page's persistent
-// storage, so a closed tab keeps every save.
+// storage, so a closed tab keeps every save. The page's console is where
+// the log is read, in the trace's form.
 int RunFrames(std::unique_ptr<GameSession> owned, const CommandLine& commandLine) {
     std::shared_ptr<GameSession> session = std::move(owned);
+    session->TraceLog();
+    engine::ExposeWidgets([session]() -> engine::Widget* {
+        engine::Scene* scene = session->loop->CurrentScene();
+        return scene != nullptr ? &scene->Root() : nullptr;
+    });
     engine::RunInBrowser([session, commandLine, commits = std::uint64_t{0}]() mutable {
         const bool goOn = session->loop->RunFrame();
         if (!goOn) {

@@ -1,6 +1,7 @@
 #include "platform/web/WebHost.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -70,11 +71,14 @@ std::unique_ptr<WebHost> WebHost::Create(Log& log, std::string& error) {
     log.Info(std::string("描画: ") + info.name + " (" + std::to_string(width) + "x" +
              std::to_string(height) + ", 画素比 " +
              std::to_string(emscripten_get_device_pixel_ratio()) + ")");
-    return std::unique_ptr<WebHost>(new WebHost(window, renderer));
+    return std::unique_ptr<WebHost>(new WebHost(window, renderer, log));
 }
 
-WebHost::WebHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer)
-    : window(sdlWindow), renderer(sdlRenderer), painter(std::make_unique<Painter>(sdlRenderer)) {}
+WebHost::WebHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, Log& hostLog)
+    : window(sdlWindow),
+      renderer(sdlRenderer),
+      painter(std::make_unique<Painter>(sdlRenderer)),
+      log(hostLog) {}
 
 WebHost::~WebHost() {
     painter.reset();
@@ -98,15 +102,10 @@ void WebHost::FollowPageSize() {
     }
 }
 
-Vec2 WebHost::CanvasPoint(float normalisedX, float normalisedY) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    float x = 0.0f;
-    float y = 0.0f;
-    SDL_RenderWindowToLogical(renderer, static_cast<int>(normalisedX * static_cast<float>(width)),
-                              static_cast<int>(normalisedY * static_cast<float>(height)), &x, &y);
-    return {x, y};
+// SDL's renderer hands touches over as fractions of the letterboxed canvas
+// (a touch on a bar is held to its edge).
+Vec2 WebHost::CanvasPoint(float fractionX, float fractionY) {
+    return {fractionX * kCanvasWidth, fractionY * kCanvasHeight};
 }
 
 bool WebHost::PollEvents(Input& input, Widget&, std::uint64_t) {
@@ -182,6 +181,12 @@ bool WebHost::Present(const Widget& root, bool changed) {
     root.PaintTree(*painter, 1.0f);
     SDL_RenderPresent(renderer);
     painter->TakeReleasedPixels();
+    if (!presentedOnce) {
+        presentedOnce = true;
+        // How long the page took to show the game, from the page's opening.
+        log.Info("最初のフレーム: " + std::to_string(std::lround(emscripten_performance_now())) +
+                 " ms");
+    }
     return true;
 }
 

@@ -33,15 +33,17 @@ public:
     Painter& GetPainter() { return *painter; }
 
 private:
-    WebHost(SDL_Window* window, SDL_Renderer* renderer);
+    WebHost(SDL_Window* window, SDL_Renderer* renderer, Log& log);
     void FollowPageSize();
-    Vec2 CanvasPoint(float normalisedX, float normalisedY) const;
+    static Vec2 CanvasPoint(float fractionX, float fractionY);
 
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<Painter> painter;
+    Log& log;
     TouchGestures touches;
     bool needsRedraw = true;
+    bool presentedOnce = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 (function () {
   var dataFolder = '/yonkai';
 
-  // index.html?--trace&--verbose runs the game as `yonkai --trace --verbose`.
+  // index.html?--warp&0:0:18 runs the game as `yonkai --warp 0:0:18`.
   var words = location.search.replace(/^\?/, '').split('&').filter(Boolean).map(decodeURIComponent);
-  Module.arguments = ['--data', dataFolder].concat(words);
+  Module.arguments = ['--data-dir', dataFolder].concat(words);
 
   // The store must hold what the last visit saved before the game opens it.
   Module.preRun = [].concat(Module.preRun || [], function () {
