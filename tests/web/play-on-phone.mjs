@@ -147,6 +147,24 @@ async function tapStory(page) {
   await sleep(humanPause);
 }
 
+async function until(condition, what) {
+  const deadline = Date.now() + patience / 4;
+  while (!(await condition())) {
+    if (Date.now() > deadline) {
+      throw new Failure(`waited in vain for ${what}`);
+    }
+    await sleep(50);
+  }
+}
+
+async function longPress(page) {
+  const point = await screenPoint(page, canvasWidth / 2, canvasHeight / 2);
+  await page.touchscreen.touchStart(point.x, point.y);
+  await sleep(900);
+  await page.touchscreen.touchEnd();
+  await sleep(humanPause);
+}
+
 async function shoot(page, name) {
   if (!shots) {
     return;
@@ -249,6 +267,17 @@ async function saveAndReload(browser) {
   await log.waitFor('the game scene', (text) => text === 'シーン読み込み: Game', beforeLoad);
   const restored = await log.waitFor('the saved line', (text) => text === saved.text, beforeLoad);
   await shoot(page, 'loaded-line.png');
+
+  // A long press is the right click: it hides the text box and the menu to
+  // show the picture, and does not go on with the story.
+  const beforePress = log.size();
+  await longPress(page);
+  await until(async () => (await widgetRect(page, 'configButton')) === null,
+    'the long press to hide the menu');
+  const wentOn = log.find((text) => text.startsWith('アクションチェック'), beforePress);
+  if (wentOn) {
+    throw new Failure(`the long press went on with the story: ${wentOn.text}`);
+  }
   const errors = log.errors();
   await context.close();
   return { firstFrame, typing, saved: saved.text, restored: restored.text, errors };
@@ -261,14 +290,8 @@ async function showChoice(browser) {
   const log = new GameLog(page);
   await openGame(page, log, '?--warp&0:0:18');
   await tapStory(page);
-  await widgetRect(page, 'ChoiceButton0');
-  const deadline = Date.now() + patience;
-  while (!(await widgetRect(page, 'ChoiceButton0'))) {
-    if (Date.now() > deadline) {
-      throw new Failure('the choice at chapter 0, section 0, line 18 never came up');
-    }
-    await sleep(100);
-  }
+  await until(async () => (await widgetRect(page, 'ChoiceButton0')) !== null,
+    'the choice at chapter 0, section 0, line 18');
   await shoot(page, 'choice.png');
   // The canvas's backing store has the screen's device pixels.
   const backing = await page.evaluate(() => {
