@@ -261,6 +261,7 @@ async function saveAndReload(browser) {
   await log.waitFor('the title again', (text) => text === 'シーン読み込み: Title', reloadFrom);
   await tap(page, 'tapButton');
   await tap(page, 'loadGameButton');
+  await shoot(page, 'load-grid.png');
   await tap(page, 'loadButton3');
   const beforeLoad = log.size();
   await tap(page, 'yesButton');
