@@ -391,7 +391,8 @@ pack_data() {
     # The browser keeps the package in its storage after the first visit,
     # so a phone downloads the game's data once, not at every start.
     (cd "$staging" && python3 "$packager" "$game_build/yonkai.data" --preload assets fonts \
-        --use-preload-cache --js-output="$game_build/yonkai-data.js" >/dev/null)
+        --use-preload-cache --js-output="$game_build/yonkai-data.js" >"$deps/pack.log" 2>&1) ||
+        { cat "$deps/pack.log" >&2; log "packing the game's data failed"; exit 1; }
 }
 
 assemble_page() {

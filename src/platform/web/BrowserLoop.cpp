@@ -18,6 +18,12 @@ std::function<bool()>& PageFrame() {
 void RunPageFrame() {
     if (!PageFrame()()) {
         emscripten_cancel_main_loop();
+        // The tab stays open: the page says the game has ended.
+        EM_ASM({
+            if (Module.yonkaiEnded) {
+                Module.yonkaiEnded();
+            }
+        });
     }
 }
 
