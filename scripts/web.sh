@@ -378,27 +378,44 @@ build_game() {
     cmake --build --preset web -j "$jobs"
 }
 
-# The game's data, packed for the page: the assets folder as /assets (the
-# authors' notes left out) and the font at the path the game opens.
+# The game's data, packed for the page in two parts: what the splash and the
+# title need (the scripts, the sounds, the title's and the gallery's
+# pictures, and the font at the path the game opens) comes before the first
+# frame; the pictures of the story's scenes follow while the title shows,
+# and the page lets the first touch through once they are there. The
+# authors' notes are left out.
+later_folders=(Images/BackGround Images/Character Images/CutSprites Images/Map)
+
 pack_data() {
     local staging=$game_build/data
-    rm -rf "$staging" && mkdir -p "$staging/fonts"
-    cp -r assets "$staging/assets"
-    find "$staging/assets" -name '*.md' -delete
-    cp "$(game_font)" "$staging/fonts/game-font.ttf"
+    rm -rf "$staging" && mkdir -p "$staging/start/fonts" "$staging/scenes/assets/Images"
+    cp -r assets "$staging/start/assets"
+    find "$staging/start/assets" -name '*.md' -delete
+    local folder
+    for folder in "${later_folders[@]}"; do
+        mv "$staging/start/assets/$folder" "$staging/scenes/assets/Images/"
+    done
+    cp "$(game_font)" "$staging/start/fonts/game-font.ttf"
+    pack "$staging/start" yonkai-start assets fonts
+    pack "$staging/scenes" yonkai-scenes assets
+}
+
+# The browser keeps each package in its storage after the first visit, so a
+# phone downloads the game's data once, not at every start.
+pack() {
+    local from=$1 name=$2
+    shift 2
     local packager
     packager="$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py"
-    # The browser keeps the package in its storage after the first visit,
-    # so a phone downloads the game's data once, not at every start.
-    (cd "$staging" && python3 "$packager" "$game_build/yonkai.data" --preload assets fonts \
-        --use-preload-cache --js-output="$game_build/yonkai-data.js" >"$deps/pack.log" 2>&1) ||
+    (cd "$from" && python3 "$packager" "$game_build/$name.data" --preload "$@" \
+        --use-preload-cache --js-output="$game_build/$name.js" >"$deps/pack.log" 2>&1) ||
         { cat "$deps/pack.log" >&2; log "packing the game's data failed"; exit 1; }
 }
 
 assemble_page() {
     rm -rf "$page.tmp" && mkdir -p "$page.tmp"
     cp "$game_build/index.html" "$game_build/yonkai.js" "$game_build/yonkai.wasm" \
-        "$game_build/yonkai.data" "$game_build/yonkai-data.js" "$page.tmp/"
+        "$game_build"/yonkai-{start,scenes}.{data,js} "$page.tmp/"
     rm -rf "$page" && mv "$page.tmp" "$page"
     local file
     for file in "$page"/*; do

@@ -119,8 +119,14 @@ async function widgetRect(page, name) {
   }, name);
 }
 
+// The page takes touches once the story's pictures are loaded.
+async function touchable(page) {
+  await page.waitForFunction(() => document.getElementById('gate').hidden, { timeout: patience });
+}
+
 // Touches the middle of the named widget once it is shown.
 async function tap(page, name) {
+  await touchable(page);
   const deadline = Date.now() + patience / 4;
   for (;;) {
     const rect = await widgetRect(page, name);
@@ -142,6 +148,7 @@ async function tap(page, name) {
 
 // Touches the story's text, where a player taps to go on.
 async function tapStory(page) {
+  await touchable(page);
   const point = await screenPoint(page, canvasWidth / 2, canvasHeight * 0.8);
   await page.touchscreen.tap(point.x, point.y);
   await sleep(humanPause);
@@ -158,6 +165,7 @@ async function until(condition, what) {
 }
 
 async function longPress(page) {
+  await touchable(page);
   const point = await screenPoint(page, canvasWidth / 2, canvasHeight / 2);
   await page.touchscreen.touchStart(point.x, point.y);
   await sleep(900);
@@ -233,6 +241,8 @@ async function saveAndReload(browser) {
   const page = await newPage(context);
   const log = new GameLog(page);
   const firstFrame = await openGame(page, log, '');
+  await touchable(page);
+  const allData = await page.evaluate(() => Math.round(Module.yonkaiScenesLoadedAt));
 
   await log.waitFor('the title', (text) => text === 'シーン読み込み: Title');
   await tap(page, 'tapButton');
@@ -281,7 +291,7 @@ async function saveAndReload(browser) {
   }
   const errors = log.errors();
   await context.close();
-  return { firstFrame, typing, saved: saved.text, restored: restored.text, errors };
+  return { firstFrame, allData, typing, saved: saved.text, restored: restored.text, errors };
 }
 
 // A line with a choice, warped to directly, for its picture.
@@ -318,7 +328,7 @@ async function main() {
   let failed = 0;
   try {
     const run = await saveAndReload(browser);
-    console.log(`first frame after ${run.firstFrame} ms`);
+    console.log(`first frame after ${run.firstFrame} ms, the story's pictures after ${run.allData} ms`);
     console.log(`while text types: ${run.typing.frames} frames, ${run.typing.work.toFixed(2)} ms ` +
       `of work a frame (worst ${run.typing.worst.toFixed(2)} ms), one every ` +
       `${run.typing.gap.toFixed(1)} ms`);
