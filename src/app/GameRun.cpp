@@ -20,11 +20,15 @@
 #include "platform/storage/UserDataDir.h"
 #include "platform/text/TextSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/WidgetProbe.h"
+#endif
+
 namespace yonkai {
 
 namespace {
-
-constexpr std::uint64_t kDefaultHeadlessFrames = 3600;
 
 std::optional<engine::ScriptedInput> ReadScript(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -42,32 +46,51 @@ std::optional<engine::ScriptedInput> ReadScript(const std::filesystem::path& pat
     return script;
 }
 
-}  // namespace
+// Everything a running game holds, together on the heap: in the browser the
+// frames run after RunGame has handed them over, so nothing of the game may
+// live on its stack.
+struct GameSession {
+    engine::Log log;
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::TextSystem> text;
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    engine::Input input;
+    engine::SceneRegistry registry;
+    std::optional<RunPlatform> platform;
+    std::unique_ptr<engine::FrameLoop> loop;
+    bool sawUntilLog = false;
 
-namespace {
+    // Sets the game up and opens its first scene; nothing, or the exit
+    // status to leave with when it cannot start.
+    std::optional<int> Start(const CommandLine& commandLine,
+                             const std::filesystem::path& executableDir);
+    // Ends the game and says how it went.
+    int Finish(const CommandLine& commandLine);
+    // Prints every log line from now on as FRAME<TAB>LEVEL<TAB>MESSAGE.
+    void TraceLog();
+};
 
-// Set by SIGTERM and SIGINT: the game ends at the end of the frame, as when
-// its window is closed, so the position and the settings reach the store.
-volatile std::sig_atomic_t terminationRequested = 0;
-
-void RequestTermination(int) {
-    terminationRequested = 1;
+void GameSession::TraceLog() {
+    log.Subscribe([this](const engine::LogLine& line) {
+        std::printf("%llu\t%c\t%s\n", static_cast<unsigned long long>(loop->FrameNumber()),
+                    line.level == engine::LogLevel::Error ? 'E' : 'I', line.message.c_str());
+    });
 }
 
-}  // namespace
-
-int RunGame(const CommandLine& commandLine, const std::filesystem::path& executableDir) {
-    engine::Log log;
+std::optional<int> GameSession::Start(const CommandLine& commandLine,
+                                      const std::filesystem::path& executableDir) {
     log.SetEchoToStderr(commandLine.verbose);
 
-    const auto dataDir = engine::UserDataDir(commandLine.dataDir);
-    if (!dataDir) {
+    const auto userDir = engine::UserDataDir(commandLine.dataDir);
+    if (!userDir) {
         std::fprintf(stderr, "yonkai: cannot create the data folder%s%s\n",
                      commandLine.dataDir ? " " : "",
                      commandLine.dataDir ? commandLine.dataDir->c_str() : "");
         return 1;
     }
-    log.AttachFile(*dataDir / "yonkai.log");
+    dataDir = *userDir;
+    log.AttachFile(dataDir / "yonkai.log");
 
     std::string lookedAt;
     const auto assetsDir = engine::Resources::Locate(commandLine.assets, executableDir, lookedAt);
@@ -86,25 +109,22 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     }
 
     std::string fontError;
-    const auto text = engine::TextSystem::Create(log, fontError);
+    text = engine::TextSystem::Create(log, fontError);
     if (text == nullptr) {
         std::fprintf(stderr, "yonkai: %s\n", fontError.c_str());
         return 1;
     }
 
-    engine::Resources resources(*assetsDir, log);
-    const auto prefs = engine::PreferencesStore::Open(*dataDir / "prefs.sqlite3", log);
+    resources = std::make_unique<engine::Resources>(*assetsDir, log);
+    prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log);
     ApplyWarp(commandLine, *prefs);
-    engine::Input input;
-    engine::SceneRegistry registry;
     RegisterScenes(registry);
 
-    std::optional<RunPlatform> platform;
     if (commandLine.headless) {
-        platform = MakeHeadlessPlatform(log, resources, std::move(script));
+        platform = MakeHeadlessPlatform(log, *resources, std::move(script));
     } else {
         std::string error;
-        platform = MakeWindowPlatform(commandLine, log, resources, error);
+        platform = MakeWindowPlatform(commandLine, log, *resources, error);
         if (!platform) {
             std::fprintf(stderr, "yonkai: %s\n", error.c_str());
             return 1;
@@ -112,20 +132,16 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     }
 
     const engine::PlatformServices services{
-        log,        *platform->clock,        *prefs,  resources, input, *platform->audio,
-        text.get(), platform->capture.get(), *dataDir};
-    engine::FrameLoop loop(services, *platform->host, registry);
+        log,        *platform->clock,        *prefs,  *resources, input, *platform->audio,
+        text.get(), platform->capture.get(), dataDir};
+    loop = std::make_unique<engine::FrameLoop>(services, *platform->host, registry);
 
     if (commandLine.trace) {
-        log.Subscribe([&loop](const engine::LogLine& line) {
-            std::printf("%llu\t%c\t%s\n", static_cast<unsigned long long>(loop.FrameNumber()),
-                        line.level == engine::LogLevel::Error ? 'E' : 'I', line.message.c_str());
-        });
+        TraceLog();
     }
-    bool sawUntilLog = false;
     if (commandLine.untilLog) {
-        log.Subscribe([&sawUntilLog, &commandLine](const engine::LogLine& line) {
-            if (line.message.find(*commandLine.untilLog) != std::string::npos) {
+        log.Subscribe([this, wanted = *commandLine.untilLog](const engine::LogLine& line) {
+            if (line.message.find(wanted) != std::string::npos) {
                 sawUntilLog = true;
             }
         });
@@ -134,22 +150,81 @@ int RunGame(const CommandLine& commandLine, const std::filesystem::path& executa
     const std::string firstScene = !commandLine.scene.empty() ? commandLine.scene
                                    : commandLine.warp         ? "Game"
                                                               : kFirstScene;
-    if (!loop.Begin(firstScene)) {
+    if (!loop->Begin(firstScene)) {
         std::fprintf(stderr, "yonkai: no scene named \"%s\"\n", firstScene.c_str());
         return 2;
     }
+    return std::nullopt;
+}
 
+int GameSession::Finish(const CommandLine& commandLine) {
+    loop->Shutdown();
+    std::fflush(stdout);
+    return commandLine.untilLog && !sawUntilLog ? 3 : 0;
+}
+
+#ifdef __EMSCRIPTEN__
+
+// The browser owns the loop: each of its frames runs one of ours, and
+// whatever a frame commits to the store is copied to the page's persistent
+// storage, so a closed tab keeps every save. The page's console is where
+// the log is read, in the trace's form.
+int RunFrames(std::unique_ptr<GameSession> owned, const CommandLine& commandLine) {
+    std::shared_ptr<GameSession> session = std::move(owned);
+    session->TraceLog();
+    engine::ExposeWidgets([session]() -> engine::Widget* {
+        engine::Scene* scene = session->loop->CurrentScene();
+        return scene != nullptr ? &scene->Root() : nullptr;
+    });
+    engine::RunInBrowser([session, commandLine, commits = std::uint64_t{0}]() mutable {
+        const bool goOn = session->loop->RunFrame();
+        if (!goOn) {
+            session->Finish(commandLine);
+        }
+        if (session->prefs->CommitCount() != commits || !goOn) {
+            commits = session->prefs->CommitCount();
+            engine::PersistUserData();
+        }
+        return goOn;
+    });
+    return 0;
+}
+
+#else
+
+constexpr std::uint64_t kDefaultHeadlessFrames = 3600;
+
+// Set by SIGTERM and SIGINT: the game ends at the end of the frame, as when
+// its window is closed, so the position and the settings reach the store.
+volatile std::sig_atomic_t terminationRequested = 0;
+
+void RequestTermination(int) {
+    terminationRequested = 1;
+}
+
+int RunFrames(std::unique_ptr<GameSession> session, const CommandLine& commandLine) {
     const std::uint64_t frameLimit = commandLine.frames.value_or(kDefaultHeadlessFrames);
     std::signal(SIGTERM, RequestTermination);
     std::signal(SIGINT, RequestTermination);
-    while (loop.RunFrame() && terminationRequested == 0) {
-        if (commandLine.headless && (sawUntilLog || loop.FrameNumber() >= frameLimit)) {
+    while (session->loop->RunFrame() && terminationRequested == 0) {
+        if (commandLine.headless &&
+            (session->sawUntilLog || session->loop->FrameNumber() >= frameLimit)) {
             break;
         }
     }
-    loop.Shutdown();
-    std::fflush(stdout);
-    return commandLine.untilLog && !sawUntilLog ? 3 : 0;
+    return session->Finish(commandLine);
+}
+
+#endif
+
+}  // namespace
+
+int RunGame(const CommandLine& commandLine, const std::filesystem::path& executableDir) {
+    auto session = std::make_unique<GameSession>();
+    if (const std::optional<int> failed = session->Start(commandLine, executableDir)) {
+        return *failed;
+    }
+    return RunFrames(std::move(session), commandLine);
 }
 
 }  // namespace yonkai

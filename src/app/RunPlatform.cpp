@@ -5,10 +5,15 @@
 #include "platform/capture/CanvasCapture.h"
 #include "platform/capture/RendererCapture.h"
 #include "platform/headless/HeadlessHost.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebHost.h"
+#else
 #include "platform/window/WindowHost.h"
+#endif
 
 namespace yonkai {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 engine::WindowHost::RendererChoice RendererChoiceOf(CommandLine::Renderer renderer) {
@@ -24,6 +29,7 @@ engine::WindowHost::RendererChoice RendererChoiceOf(CommandLine::Renderer render
 }
 
 }  // namespace
+#endif
 
 RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& resources,
                                  std::optional<engine::ScriptedInput> script) {
@@ -38,6 +44,27 @@ RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& reso
     platform.capture = std::make_unique<engine::CanvasCapture>(log);
     return platform;
 }
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser the window is the page's canvas, and the frames' time is
+// the browser's.
+std::optional<RunPlatform> MakeWindowPlatform(const CommandLine&, engine::Log& log,
+                                              const engine::Resources& resources,
+                                              std::string& error) {
+    auto page = engine::WebHost::Create(log, error);
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    RunPlatform platform;
+    platform.clock = std::make_unique<engine::RealClock>();
+    platform.capture = std::make_unique<engine::RendererCapture>(page->GetPainter(), log);
+    platform.host = std::move(page);
+    platform.audio = engine::OpenAudio(resources, log);
+    return platform;
+}
+
+#else
 
 std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, engine::Log& log,
                                               const engine::Resources& resources,
@@ -56,5 +83,7 @@ std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, en
     platform.audio = engine::OpenAudio(resources, log);
     return platform;
 }
+
+#endif
 
 }  // namespace yonkai

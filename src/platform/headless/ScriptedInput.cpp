@@ -1,7 +1,11 @@
 #include "platform/headless/ScriptedInput.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/widgets/Widget.h"
@@ -12,9 +16,28 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& word, T& out) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && !word.empty();
+#ifndef __cpp_lib_to_chars
+    if constexpr (std::is_floating_point_v<T>) {
+        // This standard library (the browser toolchain's) reads no floating
+        // point with from_chars: strtod, held to from_chars's plain form.
+        if (word.empty() || word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front()))) {
+            return false;
+        }
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() + word.size() || errno == ERANGE) {
+            return false;
+        }
+        out = static_cast<T>(value);
+        return true;
+    } else
+#endif
+    {
+        const char* end = word.data() + word.size();
+        const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+        return ec == std::errc() && ptr == end && !word.empty();
+    }
 }
 
 void PushClick(Input& input, Vec2 point) {

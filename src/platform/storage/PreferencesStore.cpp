@@ -427,6 +427,7 @@ bool PreferencesStore::Commit() {
     }
     pending.clear();
     deleteAllPending = false;
+    ++commitCount;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,6 +68,9 @@ public:
     // As Commit, and the transaction is on the disk when it returns true,
     // not only safe from a crash of the game but from a power cut too.
     bool CommitDurably();
+    // How many commits have written changes to the file so far: a copy of
+    // the file kept elsewhere is out of date when this has moved on.
+    std::uint64_t CommitCount() const { return commitCount; }
 
     // Called with the key of every write, in the order the writes happen
     // (DeleteAll is not reported): for tools and tests that follow what the
@@ -98,6 +102,7 @@ private:
     Map values;
     std::unordered_set<std::string, StringHash, std::equal_to<>> pending;
     bool deleteAllPending = false;
+    std::uint64_t commitCount = 0;
     WriteWatcher watch;
     std::string notice;
 };

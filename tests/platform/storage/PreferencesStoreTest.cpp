@@ -70,6 +70,9 @@ TEST_F(PreferencesStoreTest, CommittedValuesSurviveReopeningAndUncommittedOnesDo
         store->SetFloat("BGM_VOLUME", 0.25f);
         store->SetString("SAVE_DATA1", "テキスト");
         ASSERT_TRUE(store->Commit());
+        EXPECT_EQ(store->CommitCount(), 1u);
+        ASSERT_TRUE(store->Commit());
+        EXPECT_EQ(store->CommitCount(), 1u) << "a commit with nothing to write leaves the file";
         store->SetInt("UNCOMMITTED", 1);
     }
     auto store = Open();
@@ -304,6 +307,9 @@ TEST_F(PreferencesStoreTest, AStoreThatCannotBeWrittenIsNeverMovedAndItsSavesOut
             }
             store->SetString("SAVE_DATA1", std::string(100000, 's'));
             store->Commit();
+            // A copy of the file made for its count (the browser's storage)
+            // would hold nothing new.
+            EXPECT_EQ(store->CommitCount(), 0u) << "no commit reached the file";
             EXPECT_GE(errors.size(), 1u) << "the trouble is said";
             EXPECT_LE(errors.size(), 2u) << "once at the open and once at a failed commit, at most";
         }
