@@ -22,6 +22,8 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         echo "web-test: needs these Debian packages: sudo apt-get install ${missing[*]}" >&2
         exit 1
     fi
+    # A fresh machine may have no package lists yet.
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

@@ -51,6 +51,8 @@ install_packages() {
         exit 1
     fi
     log "installing ${missing[*]}"
+    # A fresh machine may have no package lists yet.
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
