@@ -11,7 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/widgets/Widget.h"
-#include "platform/window/KeyMap.h"
+#include "platform/window/CanvasRenderer.h"
+#include "platform/window/SdlInput.h"
 
 namespace engine {
 
@@ -54,18 +55,12 @@ std::unique_ptr<WebHost> WebHost::Create(Log& log, std::string& error) {
         error = std::string("cannot use the page's canvas: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateCanvasRenderer(window, false);
     if (renderer == nullptr) {
         error = std::string("cannot draw on the page's canvas: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth),
-                             static_cast<int>(kCanvasHeight));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     log.Info(std::string("描画: ") + info.name + " (" + std::to_string(width) + "x" +
@@ -116,33 +111,6 @@ bool WebHost::PollEvents(Input& input, Widget&, std::uint64_t) {
             case SDL_WINDOWEVENT:
                 needsRedraw = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID) {
-                    break;
-                }
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    input.Push(
-                        {event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                           : InputEvent::Type::PointerUp,
-                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
-                } else if (event.button.button == SDL_BUTTON_RIGHT &&
-                           event.type == SDL_MOUSEBUTTONUP) {
-                    input.Push(
-                        {InputEvent::Type::SecondaryClick,
-                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    input.Push(
-                        {InputEvent::Type::PointerMove,
-                         {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
-                }
-                break;
-            case SDL_MOUSEWHEEL:
-                input.Push({InputEvent::Type::Wheel, {}, event.wheel.preciseY});
-                break;
             case SDL_FINGERDOWN:
                 touches.Down(CanvasPoint(event.tfinger.x, event.tfinger.y), Seconds(), input);
                 break;
@@ -152,17 +120,10 @@ bool WebHost::PollEvents(Input& input, Widget&, std::uint64_t) {
             case SDL_FINGERUP:
                 touches.Up(CanvasPoint(event.tfinger.x, event.tfinger.y), input);
                 break;
-            case SDL_KEYDOWN:
-                if (const auto key = KeyFromSdl(event.key.keysym.sym); key && event.key.repeat == 0) {
-                    input.Push({InputEvent::Type::KeyDown, {}, 0.0f, *key});
-                }
-                break;
-            case SDL_KEYUP:
-                if (const auto key = KeyFromSdl(event.key.keysym.sym)) {
-                    input.Push({InputEvent::Type::KeyUp, {}, 0.0f, *key});
-                }
-                break;
             default:
+                // The fingers are read above; SDL's mouse events made from
+                // them would press twice.
+                PushMouseOrKey(event, input, false);
                 break;
         }
     }

@@ -17,7 +17,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/widgets/Widget.h"
+#include "platform/window/CanvasRenderer.h"
 #include "platform/window/KeyMap.h"
+#include "platform/window/SdlInput.h"
 
 namespace engine {
 
@@ -128,21 +130,12 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer = nullptr;
-    if (!software) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateCanvasRenderer(window, software);
     if (renderer == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth),
-                             static_cast<int>(kCanvasHeight));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -215,39 +208,13 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
             case SDL_WINDOWEVENT:
                 needsRedraw = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches arrive here too, as SDL's synthesised mouse events,
-                // already in canvas coordinates.
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    input.Push(
-                        {event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                           : InputEvent::Type::PointerUp,
-                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
-                } else if (event.button.button == SDL_BUTTON_RIGHT &&
-                           event.type == SDL_MOUSEBUTTONUP) {
-                    input.Push(
-                        {InputEvent::Type::SecondaryClick,
-                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                input.Push(
-                    {InputEvent::Type::PointerMove,
-                     {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
-                break;
-            case SDL_MOUSEWHEEL:
-                input.Push({InputEvent::Type::Wheel, {}, event.wheel.preciseY});
-                break;
             case SDL_KEYDOWN: {
                 const SDL_Keycode code = event.key.keysym.sym;
                 const bool altEnter = code == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
                 if ((code == SDLK_F11 || altEnter) && event.key.repeat == 0) {
                     ToggleFullscreen();
-                    break;
-                }
-                if (const auto key = KeyFromSdl(code); key && event.key.repeat == 0) {
-                    input.Push({InputEvent::Type::KeyDown, {}, 0.0f, *key});
+                } else {
+                    PushMouseOrKey(event, input, true);
                 }
                 break;
             }
@@ -272,12 +239,10 @@ bool WindowHost::PollEvents(Input& input, Widget&, std::uint64_t) {
                                static_cast<float>(event.caxis.value) / 32767.0f, input);
                 }
                 break;
-            case SDL_KEYUP:
-                if (const auto key = KeyFromSdl(event.key.keysym.sym)) {
-                    input.Push({InputEvent::Type::KeyUp, {}, 0.0f, *key});
-                }
-                break;
             default:
+                // Touches arrive here too, as SDL's synthesised mouse events,
+                // already in canvas coordinates.
+                PushMouseOrKey(event, input, true);
                 break;
         }
     }
