@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -46,13 +48,20 @@ std::optional<RgbImage> RendererCapture::Capture(const Widget& root, int width, 
     return image;
 }
 
+// The canvas as the screen shows it, without the bars that letterbox it in a
+// screen of another shape (a phone's, a resized window), which a picture of
+// the game would otherwise carry.
 ScreenCapture::Size RendererCapture::ScreenSize() const {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(painter.Native(), &width, &height) != 0) {
+    if (SDL_GetRendererOutputSize(painter.Native(), &width, &height) != 0 || width <= 0 ||
+        height <= 0) {
         return {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
     }
-    return {width, height};
+    const double scale = std::min(width / static_cast<double>(kCanvasWidth),
+                                  height / static_cast<double>(kCanvasHeight));
+    return {std::max(1, static_cast<int>(std::lround(kCanvasWidth * scale))),
+            std::max(1, static_cast<int>(std::lround(kCanvasHeight * scale)))};
 }
 
 }  // namespace engine

@@ -107,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, ScreenCaptureTest,
                              return "";
                          });
 
+// A screen of another shape than the canvas letterboxes it: the size a
+// picture of the game is taken at is the canvas's part of it.
+TEST(RendererCapture, TakesTheScreenSizeWithoutTheLetterboxBars) {
+    struct Case {
+        int width, height, canvasWidth, canvasHeight;
+    };
+    for (const Case& c :
+         {Case{1280, 720, 1280, 720}, Case{2532, 1170, 2080, 1170}, Case{1000, 1000, 1000, 563}}) {
+        engine::Log log;
+        auto screen = engine::OffscreenCanvas::Create(c.width, c.height);
+        ASSERT_NE(screen, nullptr);
+        engine::RendererCapture capture(screen->GetPainter(), log);
+        EXPECT_EQ(capture.ScreenSize().width, c.canvasWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(capture.ScreenSize().height, c.canvasHeight) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RendererCapture, LeavesTheScreenItCapturesOnAsItWas) {
     engine::Log log;
     auto screen = engine::OffscreenCanvas::Create(1280, 720);
