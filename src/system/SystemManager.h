@@ -126,7 +126,7 @@ public:
     // Whether any panel or popup stands over the story.
     bool IsModalOpen() const;
     // Whether the settings, save or load panel holds the story where it is.
-    bool IsHoldingStory() const { return holdingStory; }
+    bool IsHoldingStory() const;
 
 private:
     struct Modal {
@@ -152,7 +152,6 @@ private:
     std::vector<Modal> modals;
     std::vector<bool> shownBeforeHiding;
     bool interfaceHidden = false;
-    bool holdingStory = false;
     bool skippingWhileHeld = false;
     // A held Ctrl reached a line not read before; it skips again only once
     // it has been let go.

@@ -24,8 +24,16 @@ void ShowPanel(engine::Widget* panel, bool show, const char* name, engine::Log& 
 
 }  // namespace
 
+bool SystemManager::IsHoldingStory() const {
+    for (const engine::Widget* panel : {ConfigPanel, saveObjects, loadPanel}) {
+        if (panel != nullptr && panel->IsShown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SystemManager::HoldStory(bool hold) {
-    holdingStory = hold;
     if (storyManager != nullptr) {
         storyManager->state = hold ? StoryState::Wait : StoryState::Idle;
     }

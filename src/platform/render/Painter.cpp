@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/RoundedShape.h"
+#include "platform/render/ScaledSurface.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -35,17 +36,6 @@ Uint8 Channel(float value) {
 
 SDL_FRect ToSdl(const Rect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
-}
-
-// A copy of an RGBA32 surface at `size`; null when SDL cannot make it.
-SDL_Surface* ShrunkTo(SDL_Surface* whole, PixelSize size) {
-    SDL_Surface* small =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, whole->format->format);
-    if (small != nullptr && SDL_SoftStretchLinear(whole, nullptr, small, nullptr) != 0) {
-        SDL_FreeSurface(small);
-        return nullptr;
-    }
-    return small;
 }
 
 }  // namespace
@@ -187,7 +177,7 @@ SDL_Texture* Painter::Upload(const Texture& texture, PixelSize drawn) {
     texture.uploaded = nullptr;
     SDL_Surface* whole = texture.Pixels();
     SDL_Surface* shrunk =
-        whole != nullptr && smaller && firstUpload ? ShrunkTo(whole, drawn) : nullptr;
+        whole != nullptr && smaller && firstUpload ? ScaledCopy(whole, drawn) : nullptr;
     SDL_Surface* pixels = shrunk != nullptr ? shrunk : whole;
     // An opaque picture in the window's own format is scaled straight onto
     // it; in another format the software renderer goes through full-size

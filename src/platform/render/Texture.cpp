@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/render/ScaledSurface.h"
+
 namespace engine {
 
 namespace {
@@ -33,12 +35,7 @@ SDL_Surface* ShrinkToFit(SDL_Surface* rgba, PixelSize most) {
     }
     const int width = std::max(1, static_cast<int>(rgba->w * scale + 0.5));
     const int height = std::max(1, static_cast<int>(rgba->h * scale + 0.5));
-    SDL_Surface* small =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (small != nullptr && SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) != 0) {
-        SDL_FreeSurface(small);
-        small = nullptr;
-    }
+    SDL_Surface* small = ScaledCopy(rgba, {width, height});
     SDL_FreeSurface(rgba);
     return small;
 }
@@ -77,14 +74,6 @@ bool AllOpaque(const SDL_Surface* surface) {
 }
 
 }  // namespace
-
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
-    SDL_Surface* rgba = ToRgba(surface);
-    if (rgba == nullptr) {
-        return nullptr;
-    }
-    return std::shared_ptr<Texture>(new Texture(rgba, nullptr));
-}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, PixelSize most) {
     SDL_Surface* rgba = ShrinkToFit(ToRgba(surface), most);

@@ -31,11 +31,10 @@ public:
     // Makes the pixels of a picture, as a new surface; null when it cannot.
     using Maker = std::function<SDL_Surface*()>;
 
-    // Takes ownership of the surface (converted to 32-bit RGBA).
-    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
-    // The same, shrunk with its shape kept to fit within `most` when it is
-    // larger: a picture shown small keeps only the pixels it is shown with.
-    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, PixelSize most);
+    // Takes ownership of the surface (converted to 32-bit RGBA), shrunk with
+    // its shape kept to fit within `most` when it is larger: a picture shown
+    // small keeps only the pixels it is shown with.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, PixelSize most = {});
     // The picture `make` draws, made now and again whenever its pixels are
     // wanted after they were let go; null when it cannot be made.
     static std::shared_ptr<Texture> FromMaker(Maker make);
