@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 assets=${1:-$here/../assets}
 
-for tool in python3 rsvg-convert convert sox oggenc; do
+for tool in python3 rsvg-convert convert optipng sox oggenc; do
     if ! command -v "$tool" >/dev/null; then
         echo "build-assets: $tool is missing (see tools/README.md for the Debian packages)" >&2
         exit 1
