@@ -14,7 +14,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParallelJob.h"
 #include "platform/input/Input.h"
+#include "platform/resources/PicturePrefetch.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/UserDataDir.h"
@@ -54,6 +56,7 @@ struct GameSession {
     std::filesystem::path dataDir;
     std::unique_ptr<engine::TextSystem> text;
     std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::PicturePrefetch> firstPictures;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::Input input;
     engine::SceneRegistry registry;
@@ -65,6 +68,9 @@ struct GameSession {
     // status to leave with when it cannot start.
     std::optional<int> Start(const CommandLine& commandLine,
                              const std::filesystem::path& executableDir);
+    // Opens the fonts, the store and the window, the first two beside the
+    // third; false, having said why, when one cannot be had.
+    bool OpenPlatform(const CommandLine& commandLine, std::optional<engine::ScriptedInput> script);
     // Ends the game and says how it went.
     int Finish(const CommandLine& commandLine);
     // Prints every log line from now on as FRAME<TAB>LEVEL<TAB>MESSAGE.
@@ -108,32 +114,27 @@ std::optional<int> GameSession::Start(const CommandLine& commandLine,
         }
     }
 
-    std::string fontError;
-    text = engine::TextSystem::Create(log, fontError);
-    if (text == nullptr) {
-        std::fprintf(stderr, "yonkai: %s\n", fontError.c_str());
-        return 1;
+    RegisterScenes(registry);
+    const std::string firstScene = !commandLine.scene.empty() ? commandLine.scene
+                                   : commandLine.warp         ? "Game"
+                                                              : kFirstScene;
+    if (registry.Find(firstScene) == nullptr) {
+        std::fprintf(stderr, "yonkai: no scene named \"%s\"\n", firstScene.c_str());
+        return 2;
     }
 
     resources = std::make_unique<engine::Resources>(*assetsDir, log);
-    prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log);
-    ApplyWarp(commandLine, *prefs);
-    RegisterScenes(registry);
-
-    if (commandLine.headless) {
-        platform = MakeHeadlessPlatform(log, *resources, std::move(script));
-    } else {
-        std::string error;
-        platform = MakeWindowPlatform(commandLine, log, *resources, error);
-        if (!platform) {
-            std::fprintf(stderr, "yonkai: %s\n", error.c_str());
-            return 1;
-        }
+    firstPictures =
+        std::make_unique<engine::PicturePrefetch>(*resources, registry.FirstPictures(firstScene));
+    if (!OpenPlatform(commandLine, std::move(script))) {
+        return 1;
     }
+    ApplyWarp(commandLine, *prefs);
 
-    const engine::PlatformServices services{
+    engine::PlatformServices services{
         log,        *platform->clock,        *prefs,  *resources, input, *platform->audio,
         text.get(), platform->capture.get(), dataDir};
+    services.prefetched = firstPictures.get();
     loop = std::make_unique<engine::FrameLoop>(services, *platform->host, registry);
 
     if (commandLine.trace) {
@@ -147,14 +148,36 @@ std::optional<int> GameSession::Start(const CommandLine& commandLine,
         });
     }
 
-    const std::string firstScene = !commandLine.scene.empty() ? commandLine.scene
-                                   : commandLine.warp         ? "Game"
-                                                              : kFirstScene;
     if (!loop->Begin(firstScene)) {
-        std::fprintf(stderr, "yonkai: no scene named \"%s\"\n", firstScene.c_str());
         return 2;
     }
     return std::nullopt;
+}
+
+bool GameSession::OpenPlatform(const CommandLine& commandLine,
+                               std::optional<engine::ScriptedInput> script) {
+    std::string fontError;
+    std::string windowError;
+    {
+        const engine::ParallelJob fonts([&] { text = engine::TextSystem::Create(log, fontError); });
+        const engine::ParallelJob store(
+            [&] { prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log); });
+        platform = commandLine.headless
+                       ? MakeHeadlessPlatform(log, *resources, std::move(script))
+                       : MakeWindowPlatform(commandLine, log, *resources, windowError);
+        if (platform && platform->painter != nullptr) {
+            firstPictures->PrepareFor(*platform->painter);
+        }
+    }
+    if (!platform) {
+        std::fprintf(stderr, "yonkai: %s\n", windowError.c_str());
+        return false;
+    }
+    if (text == nullptr) {
+        std::fprintf(stderr, "yonkai: %s\n", fontError.c_str());
+        return false;
+    }
+    return true;
 }
 
 int GameSession::Finish(const CommandLine& commandLine) {

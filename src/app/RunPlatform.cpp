@@ -58,7 +58,8 @@ std::optional<RunPlatform> MakeWindowPlatform(const CommandLine&, engine::Log& l
     }
     RunPlatform platform;
     platform.clock = std::make_unique<engine::RealClock>();
-    platform.capture = std::make_unique<engine::RendererCapture>(page->GetPainter(), log);
+    platform.painter = &page->GetPainter();
+    platform.capture = std::make_unique<engine::RendererCapture>(*platform.painter, log);
     platform.host = std::move(page);
     platform.audio = engine::OpenAudio(resources, log);
     return platform;
@@ -78,7 +79,8 @@ std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, en
     }
     RunPlatform platform;
     platform.clock = std::make_unique<engine::RealClock>();
-    platform.capture = std::make_unique<engine::RendererCapture>(window->GetPainter(), log);
+    platform.painter = &window->GetPainter();
+    platform.capture = std::make_unique<engine::RendererCapture>(*platform.painter, log);
     platform.host = std::move(window);
     platform.audio = engine::OpenAudio(resources, log);
     return platform;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Log;
+class Painter;
 class Resources;
 }  // namespace engine
 
@@ -25,6 +26,8 @@ struct RunPlatform {
     std::unique_ptr<engine::FrameHost> host;
     std::unique_ptr<engine::AudioOutput> audio;
     std::unique_ptr<engine::ScreenCapture> capture;
+    // What draws the window; null when there is none.
+    engine::Painter* painter = nullptr;
 };
 
 // No window and no sound device: fixed 1/60 s frames, input from `script`.

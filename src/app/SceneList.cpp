@@ -9,10 +9,11 @@
 namespace yonkai {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
-    registry.Register("Splash", BuildSplashScene);
-    registry.Register("Title", BuildTitleScene);
+    registry.Register("Splash", BuildSplashScene, {kSplashLogo});
+    registry.Register("Title", BuildTitleScene, {kTitleArt});
+    // What the story scene shows first depends on the position it starts at.
     registry.Register("Game", BuildGameScene);
-    registry.Register("ChapterChange", BuildChapterChangeScene);
+    registry.Register("ChapterChange", BuildChapterChangeScene, {kChapterCardArt});
 }
 
 }  // namespace yonkai

@@ -30,7 +30,7 @@ void BuildChapterChangeScene(engine::Scene& scene) {
     engine::Widget& root = scene.Root();
     auto& card = root.Add<engine::Image>("chapterCard");
     card.SetRect(Anchor::Fill, 0, 0, 0, 0);
-    card.SetPicture(scene.Sprite("Images/Screens/ChapterCard"));
+    card.SetPicture(scene.Sprite(kChapterCardArt));
     card.SetColor({0.05f, 0.08f, 0.09f, 1.0f});
     if (card.Picture() != nullptr) {
         card.SetColor(engine::Color::White());

@@ -10,4 +10,6 @@ namespace yonkai {
 // the notice for a chapter still to come, and the black of its fades.
 void BuildChapterChangeScene(engine::Scene& scene);
 
+inline constexpr const char* kChapterCardArt = "Images/Screens/ChapterCard";
+
 }  // namespace yonkai

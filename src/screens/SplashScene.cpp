@@ -15,7 +15,7 @@ void BuildSplashScene(engine::Scene& scene) {
 
     auto& logo = root.Add<engine::Image>("logoImage");
     logo.SetRect(engine::Anchor::Centre, 0, 0, 640, 640);
-    logo.SetPicture(scene.Sprite("Images/Screens/Logo"));
+    logo.SetPicture(scene.Sprite(kSplashLogo));
     logo.SetPreserveAspect(true);
     logo.SetShown(false);
 

@@ -9,4 +9,6 @@ namespace yonkai {
 // The splash: the game's emblem on black.
 void BuildSplashScene(engine::Scene& scene);
 
+inline constexpr const char* kSplashLogo = "Images/Screens/Logo";
+
 }  // namespace yonkai

@@ -37,7 +37,7 @@ constexpr engine::Color kSubtitle{0.86f, 0.78f, 0.60f, 1.0f};
 void BuildArt(engine::Widget& root, engine::Scene& scene) {
     auto& art = root.Add<engine::Image>("titleArt");
     art.SetRect(Anchor::Fill, 0, 0, 0, 0);
-    art.SetPicture(scene.Sprite("Images/Screens/Title"));
+    art.SetPicture(scene.Sprite(kTitleArt));
 
     auto& name = root.Add<engine::Label>("titleName");
     name.SetRect(Anchor::TopLeft, kMenuX, 150, 900, 190);

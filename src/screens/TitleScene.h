@@ -12,4 +12,7 @@ namespace yonkai {
 // fade.
 void BuildTitleScene(engine::Scene& scene);
 
+// The key art behind it all.
+inline constexpr const char* kTitleArt = "Images/Screens/Title";
+
 }  // namespace yonkai

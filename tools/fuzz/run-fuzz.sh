@@ -57,7 +57,7 @@ build "$work/text-path-fuzz" "$fuzz/TextPathFuzz.cpp" \
     "$root/src/platform/text/TextSystem.cpp" \
     "$root/src/platform/widgets/Widget.cpp" "$root/src/platform/widgets/Label.cpp" \
     "$root/src/platform/render/Texture.cpp" "$root/src/platform/render/Painter.cpp" \
-    "$root/src/platform/render/ScaledSurface.cpp" \
+    "$root/src/platform/render/ScaledSurface.cpp" "$root/src/platform/render/UploadPixels.cpp" \
     "$root/src/platform/render/RoundedShape.cpp" \
     $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image fontconfig libunibreak)
 build "$work/slot-values-fuzz" "$fuzz/SlotValuesFuzz.cpp" \

@@ -32,6 +32,7 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    const std::lock_guard hold(lock);
     const LogLine line{level, std::string(message)};
     if (echoToStderr) {
         std::fprintf(stderr, "%c %s\n", LevelLetter(level), line.message.c_str());
@@ -47,7 +48,13 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+void Log::SetEchoToStderr(bool echo) {
+    const std::lock_guard hold(lock);
+    echoToStderr = echo;
+}
+
 Log::SubscriptionId Log::Subscribe(Subscriber subscriber) {
+    const std::lock_guard hold(lock);
     const SubscriptionId id = nextId++;
     subscriptions.push_back(
         std::make_shared<Subscription>(Subscription{id, std::move(subscriber)}));
@@ -55,6 +62,7 @@ Log::SubscriptionId Log::Subscribe(Subscriber subscriber) {
 }
 
 void Log::Unsubscribe(SubscriptionId id) {
+    const std::lock_guard hold(lock);
     std::erase_if(subscriptions, [id](const std::shared_ptr<Subscription>& subscription) {
         if (subscription->id != id) {
             return false;
@@ -65,6 +73,7 @@ void Log::Unsubscribe(SubscriptionId id) {
 }
 
 bool Log::AttachFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const std::lock_guard hold(lock);
     file.close();
     filePath = path;
     fileLimit = maxBytes;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct LogLine {
 // Subscribers may subscribe or unsubscribe anyone (themselves included) from
 // inside their callback: a line is delivered to the subscribers that existed
 // when it was written and are still subscribed when their turn comes.
+//
+// Lines may come from any thread (the start loads the fonts and the store
+// beside opening the window); one line is written whole before the next.
 class Log {
 public:
     using Subscriber = std::function<void(const LogLine&)>;
@@ -44,7 +48,7 @@ public:
     // `path` + ".1" (replacing the older one) and a new file is begun, so the
     // log never takes more than twice `maxBytes` on disk.
     bool AttachFile(const std::filesystem::path& path, std::uintmax_t maxBytes = 1 << 20);
-    void SetEchoToStderr(bool echo) { echoToStderr = echo; }
+    void SetEchoToStderr(bool echo);
 
 private:
     struct Subscription {
@@ -56,6 +60,8 @@ private:
     void WriteToFile(LogLevel level, std::string_view message);
     void RotateFile();
 
+    // Recursive: a subscriber may write a line of its own.
+    std::recursive_mutex lock;
     std::vector<std::shared_ptr<Subscription>> subscriptions;
     SubscriptionId nextId = 1;
     bool echoToStderr = false;

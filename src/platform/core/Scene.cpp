@@ -27,7 +27,7 @@ private:
 Scene::Scene(std::string sceneName, Services& sceneServices)
     : name(std::move(sceneName)),
       services(sceneServices),
-      sprites(sceneServices.resources, sceneServices.log),
+      sprites(sceneServices.resources, sceneServices.log, sceneServices.prefetched),
       tasks(sceneServices.log),
       root(std::make_unique<SceneRoot>(name, focus)) {
     root->SetRect(Anchor::Fill, 0, 0, 0, 0);

@@ -14,6 +14,7 @@ class Input;
 class AudioOutput;
 class TextSystem;
 class ScreenCapture;
+class PicturePrefetch;
 
 // Asks for another scene; the change happens at the end of the frame.
 class SceneDirector {
@@ -39,6 +40,8 @@ struct PlatformServices {
     // The per-user folder of the saves' pictures (the store and the log live
     // there too); empty in runs that keep no files.
     std::filesystem::path dataDir = {};
+    // Pictures decoded ahead for the first scene; null when none were.
+    PicturePrefetch* prefetched = nullptr;
 };
 
 // The engine services a scene's components use.

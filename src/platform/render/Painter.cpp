@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/render/RoundedShape.h"
-#include "platform/render/ScaledSurface.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UploadPixels.h"
 
 namespace engine {
 
@@ -25,10 +25,6 @@ std::uint64_t nextGeneration = 1;
 
 // More panel looks than a screen shows at once.
 constexpr std::size_t kMaxCachedShapes = 64;
-
-// Pictures at least this large are drawn from a tinted copy rather than
-// tinted while drawing, and uploaded at the size they are drawn.
-constexpr int kLargePicturePixels = 256 * 256;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -158,13 +154,17 @@ void Painter::ApplyClip() {
     SDL_RenderSetClipRect(renderer, &r);
 }
 
+Vec2 Painter::OutputScale() const {
+    Vec2 scale{1.0f, 1.0f};
+    SDL_RenderGetScale(renderer, &scale.x, &scale.y);
+    return scale;
+}
+
 SDL_Texture* Painter::Upload(const Texture& texture, PixelSize drawn) {
-    const bool large = texture.Width() * texture.Height() >= kLargePicturePixels;
-    const bool smaller = large && drawn.width > 0 && drawn.height > 0 &&
-                         drawn.width < texture.Width() && drawn.height < texture.Height();
+    const PixelSize whole{texture.Width(), texture.Height()};
+    const PixelSize wanted = FirstUploadSize(whole, drawn);
     if (texture.uploaded != nullptr && texture.uploadedFor == generation) {
         const PixelSize& held = texture.uploadedSize;
-        const PixelSize wanted = smaller ? drawn : PixelSize{texture.Width(), texture.Height()};
         // A pixel of rounding either way is no reason to upload again.
         if (held.width + 1 >= wanted.width && held.height + 1 >= wanted.height) {
             return texture.uploaded;
@@ -175,22 +175,16 @@ SDL_Texture* Painter::Upload(const Texture& texture, PixelSize drawn) {
         SDL_DestroyTexture(texture.uploaded);
     }
     texture.uploaded = nullptr;
-    SDL_Surface* whole = texture.Pixels();
-    SDL_Surface* shrunk =
-        whole != nullptr && smaller && firstUpload ? ScaledCopy(whole, drawn) : nullptr;
-    SDL_Surface* pixels = shrunk != nullptr ? shrunk : whole;
-    // An opaque picture in the window's own format is scaled straight onto
-    // it; in another format the software renderer goes through full-size
-    // temporary pictures at every draw, which costs more than the drawing.
-    SDL_Surface* windowPixels =
-        pixels != nullptr && texture.IsOpaque() && windowFormat != SDL_PIXELFORMAT_UNKNOWN
-            ? SDL_ConvertSurfaceFormat(pixels, windowFormat, 0)
-            : nullptr;
-    SDL_Surface* source = windowPixels != nullptr ? windowPixels : pixels;
+    const PixelSize size = firstUpload ? wanted : whole;
+    SDL_Surface* copy = firstUpload ? texture.TakePreparedUpload(size, windowFormat) : nullptr;
+    SDL_Surface* pixels = copy == nullptr ? texture.Pixels() : nullptr;
+    if (copy == nullptr) {
+        copy = MakeUploadCopy(pixels, size, texture.IsOpaque(), windowFormat);
+    }
+    SDL_Surface* source = copy != nullptr ? copy : pixels;
     texture.uploaded = source != nullptr ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
     texture.uploadedSize = source != nullptr ? PixelSize{source->w, source->h} : PixelSize{};
-    SDL_FreeSurface(windowPixels);
-    SDL_FreeSurface(shrunk);
+    SDL_FreeSurface(copy);
     texture.uploadedFor = generation;
     if (texture.uploaded != nullptr) {
         SDL_SetTextureBlendMode(texture.uploaded, SDL_BLENDMODE_BLEND);
@@ -216,14 +210,9 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     const SDL_FRect dst = ToSdl(target);
     // A part of a picture is drawn from the whole; a whole picture from one
     // uploaded at the size it covers on the output.
-    PixelSize drawn;
-    if (!source) {
-        float scaleX = 1.0f;
-        float scaleY = 1.0f;
-        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-        drawn = {static_cast<int>(std::ceil(std::fabs(dst.w) * scaleX)),
-                 static_cast<int>(std::ceil(std::fabs(dst.h) * scaleY))};
-    }
+    const Vec2 scale = OutputScale();
+    const PixelSize drawn =
+        source ? PixelSize{} : CoveredPixels(dst.w, dst.h, scale.x, scale.y);
     SDL_Texture* sdlTexture = Upload(picture, drawn);
     if (sdlTexture == nullptr) {
         return;

@@ -53,6 +53,10 @@ public:
     // output pixels: it takes less memory and draws faster with no scaling.
     // Drawn larger later (a larger window), it is uploaded again whole, once.
     SDL_Texture* Upload(const Texture& texture, PixelSize drawn = {});
+    // Output pixels per canvas pixel, across and down, now.
+    Vec2 OutputScale() const;
+    // The pixel format of the window drawn to; unknown off-screen.
+    std::uint32_t WindowFormat() const { return windowFormat; }
     // Whether an upload let decoded pixels go since the last call.
     bool TakeReleasedPixels() { return std::exchange(releasedPixels, false); }
 

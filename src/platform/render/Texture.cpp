@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/render/ScaledSurface.h"
+#include "platform/render/UploadPixels.h"
 
 namespace engine {
 
@@ -121,6 +123,24 @@ Texture::~Texture() {
         SDL_DestroyTexture(uploaded);
     }
     SDL_FreeSurface(surface);
+    SDL_FreeSurface(preparedUpload);
+}
+
+void Texture::PrepareUpload(PixelSize drawn, std::uint32_t windowFormat) {
+    SDL_FreeSurface(preparedUpload);
+    preparedUpload =
+        MakeUploadCopy(Pixels(), FirstUploadSize({width, height}, drawn), opaque, windowFormat);
+    preparedFormat = windowFormat;
+}
+
+SDL_Surface* Texture::TakePreparedUpload(PixelSize size, std::uint32_t windowFormat) const {
+    SDL_Surface* copy = std::exchange(preparedUpload, nullptr);
+    if (copy != nullptr &&
+        (copy->w != size.width || copy->h != size.height || preparedFormat != windowFormat)) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    return copy;
 }
 
 SDL_Surface* Texture::Pixels() const {

@@ -62,11 +62,22 @@ public:
     // Whether the decoded pixels are in memory now.
     bool HoldsPixels() const { return surface != nullptr; }
 
+    // Makes now the copy a painter uploads when it first draws this picture
+    // covering `drawn` output pixels of a window in `windowFormat`, so that
+    // the first draw only hands it over. For a picture no one else holds
+    // yet, on any thread: the game's start prepares the first scene's
+    // pictures while the window opens. A copy that does not fit the first
+    // draw after all is let go unused.
+    void PrepareUpload(PixelSize drawn, std::uint32_t windowFormat);
+
 private:
     friend class Painter;
     Texture(SDL_Surface* surface, Maker maker);
     // After an upload: lets the decoded pixels go if they can be had again.
     void ReleasePixels() const;
+    // The prepared copy, the caller's to free, if it was made for that size
+    // and format; null otherwise. Either way the texture holds none after.
+    SDL_Surface* TakePreparedUpload(PixelSize size, std::uint32_t windowFormat) const;
 
     mutable SDL_Surface* surface;
     int width;
@@ -77,6 +88,8 @@ private:
     mutable SDL_Texture* uploaded = nullptr;
     mutable std::uint64_t uploadedFor = 0;  // renderer generation
     mutable PixelSize uploadedSize;
+    mutable SDL_Surface* preparedUpload = nullptr;
+    std::uint32_t preparedFormat = 0;
 };
 
 // Whether the renderer of that generation still exists.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/resources/PicturePrefetch.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
@@ -15,13 +16,11 @@ std::shared_ptr<const Texture> SpriteCache::Load(std::string_view name) {
     if (unusable.contains(name)) {
         return nullptr;
     }
-    std::shared_ptr<const Texture> texture;
-    if (const auto path = resources.Find(name, {".png", ".jpg"})) {
-        std::string error;
-        texture = Texture::FromFile(path->string(), error);
-        if (texture == nullptr) {
-            log.Error("画像を読み込めません: " + path->string() + " (" + error + ")");
-        }
+    std::string path;
+    std::string error;
+    std::shared_ptr<const Texture> texture = Decode(name, path, error);
+    if (texture == nullptr && !path.empty()) {
+        log.Error("画像を読み込めません: " + path + " (" + error + ")");
     }
     if (texture == nullptr) {
         unusable.emplace(name);
@@ -29,6 +28,23 @@ std::shared_ptr<const Texture> SpriteCache::Load(std::string_view name) {
     }
     loaded.insert_or_assign(std::string(name), texture);
     return texture;
+}
+
+std::shared_ptr<const Texture> SpriteCache::Decode(std::string_view name, std::string& path,
+                                                   std::string& error) {
+    if (prefetch != nullptr) {
+        if (auto ready = prefetch->Take(name)) {
+            path = std::move(ready->path);
+            error = std::move(ready->error);
+            return std::move(ready->picture);
+        }
+    }
+    const auto file = resources.Find(name, {".png", ".jpg"});
+    if (!file) {
+        return nullptr;
+    }
+    path = file->string();
+    return Texture::FromFile(path, error);
 }
 
 std::shared_ptr<const Texture> SpriteList::operator[](std::size_t index) const {

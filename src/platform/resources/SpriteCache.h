@@ -10,6 +10,7 @@
 namespace engine {
 
 class Log;
+class PicturePrefetch;
 class Resources;
 class Texture;
 
@@ -19,15 +20,24 @@ class Texture;
 // may show any of thirty full-screen backgrounds holds only those on
 // screen.) An absent picture is null without a log line; a damaged one is
 // null with one error line, written once however often it is asked for.
+// A picture decoded ahead (`prefetched`, when given) is taken from there the
+// first time it is asked for.
 class SpriteCache {
 public:
-    SpriteCache(const Resources& assets, Log& cacheLog) : resources(assets), log(cacheLog) {}
+    SpriteCache(const Resources& assets, Log& cacheLog, PicturePrefetch* prefetched = nullptr)
+        : resources(assets), log(cacheLog), prefetch(prefetched) {}
 
     std::shared_ptr<const Texture> Load(std::string_view name);
 
 private:
+    // The decoded picture and the file it came from (empty when absent);
+    // `error` says why a file gave no picture.
+    std::shared_ptr<const Texture> Decode(std::string_view name, std::string& path,
+                                          std::string& error);
+
     const Resources& resources;
     Log& log;
+    PicturePrefetch* prefetch;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> loaded;
     std::set<std::string, std::less<>> unusable;  // absent or damaged
 };

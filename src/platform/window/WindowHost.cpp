@@ -136,17 +136,24 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    // The first touch of the window's backing store costs milliseconds;
+    // taken now, it overlaps the readying of the first scene's pictures
+    // instead of holding back the first frame.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log.Info(std::string("描画: ") + info.name + (vsync ? " (vsync)" : ""));
-    auto host = std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
-    // Controllers plugged in already arrive as events of the first frame.
-    host->controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!host->controllersStarted) {
+    return std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
+}
+
+void WindowHost::StartControllers() {
+    controllersAsked = true;
+    controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersStarted) {
         log.Info(std::string("ゲームコントローラーは使えません: ") + SDL_GetError());
     }
-    return host;
 }
 
 WindowHost::WindowHost(SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer, bool hasVsync,
@@ -257,6 +264,11 @@ bool WindowHost::Present(const Widget& root, bool changed) {
     painter->Clear(Color::Black());
     root.PaintTree(*painter, 1.0f);
     SDL_RenderPresent(renderer);
+    if (!controllersAsked) {
+        // After the first picture, which they would only hold back. Those
+        // plugged in already arrive as events of the next frame.
+        StartControllers();
+    }
     if (painter->TakeReleasedPixels()) {
         // Megabytes of decoded pictures were let go: hand the pages back
         // rather than keep them as free heap, which glibc seldom shrinks.

@@ -44,6 +44,7 @@ public:
 private:
     WindowHost(SDL_Window* window, SDL_Renderer* renderer, bool vsync, Log& log);
     void ToggleFullscreen();
+    void StartControllers();
     void OpenController(int deviceIndex);
     void CloseController(int instanceId);
 
@@ -55,6 +56,7 @@ private:
     bool needsRedraw = true;
     std::uint64_t nextTick = 0;
     std::uint64_t lastPace = 0;
+    bool controllersAsked = false;
     bool controllersStarted = false;
     std::vector<_SDL_GameController*> controllers;
     StickArrows stick;

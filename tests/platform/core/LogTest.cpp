@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "support/TempDir.h"
 
@@ -40,6 +41,34 @@ TEST(LogTest, TheFileIsBoundedByRotation) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("I 行 199"), std::string::npos);
+}
+
+// The start writes from several threads at once: every line reaches the
+// file and the subscribers whole.
+TEST(LogTest, LinesFromSeveralThreadsArriveWhole) {
+    testing_support::TempDir dir;
+    engine::Log log;
+    ASSERT_TRUE(log.AttachFile(dir / "yonkai.log"));
+    int delivered = 0;
+    log.Subscribe([&](const engine::LogLine&) { ++delivered; });
+    constexpr int kLines = 500;
+    {
+        std::jthread other([&] {
+            for (int i = 0; i < kLines; ++i) {
+                log.Info("fonts line");
+            }
+        });
+        for (int i = 0; i < kLines; ++i) {
+            log.Error("window line");
+        }
+    }
+    EXPECT_EQ(delivered, 2 * kLines);
+    std::ifstream in(dir / "yonkai.log");
+    int whole = 0;
+    for (std::string line; std::getline(in, line);) {
+        whole += line.ends_with(" I fonts line") || line.ends_with(" E window line");
+    }
+    EXPECT_EQ(whole, 2 * kLines);
 }
 
 }  // namespace

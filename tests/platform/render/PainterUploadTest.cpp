@@ -65,4 +65,33 @@ TEST(PainterUpload, ASmallPictureIsHeldWhole) {
     EXPECT_EQ(held.height, 128);
 }
 
+// A copy readied ahead for the size a picture is first drawn at is what that
+// draw shows; one readied for another size is let go and the picture drawn
+// from its own pixels. The pixels are painted green after readying, so the
+// canvas tells which was used.
+TEST(PainterUpload, AFirstDrawUsesTheCopyReadiedAheadOnlyIfItFits) {
+    struct Case {
+        engine::PixelSize readiedFor;
+        bool drawnFromTheCopy;
+    };
+    for (const Case& c : {Case{{960, 540}, true}, Case{{640, 360}, false}}) {
+        auto canvas = engine::OffscreenCanvas::Create(960, 540);
+        ASSERT_NE(canvas, nullptr);
+        const auto picture = HalfAndHalf(1920, 1080);
+        picture->PrepareUpload(c.readiedFor, canvas->GetPainter().WindowFormat());
+        SDL_Surface* own = picture->Pixels();
+        SDL_FillRect(own, nullptr, SDL_MapRGBA(own->format, 0, 255, 0, 255));
+
+        engine::Widget root{"root"};
+        root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        auto& image = root.Add<engine::Image>("image");
+        image.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        image.SetPicture(picture);
+        canvas->Draw(root);
+        EXPECT_EQ(canvas->At(100, 270).r, c.drawnFromTheCopy ? 255 : 0) << c.readiedFor.width;
+        EXPECT_EQ(canvas->At(100, 270).g, c.drawnFromTheCopy ? 0 : 255) << c.readiedFor.width;
+        EXPECT_EQ(UploadedSize(canvas->GetPainter(), *picture, {960, 540}).width, 960);
+    }
+}
+
 }  // namespace

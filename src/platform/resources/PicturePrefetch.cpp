@@ -1,0 +1,82 @@
+#include "platform/resources/PicturePrefetch.h"
+
+#include <algorithm>
+
+#include "platform/render/Painter.h"
+#include "platform/render/Texture.h"
+#include "platform/render/UploadPixels.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+
+PicturePrefetch::PicturePrefetch(const Resources& resources, std::vector<std::string> pictureNames)
+    : names(std::move(pictureNames)),
+      decoded(names.size()),
+      taken(names.size(), false),
+      decoder([this, &resources] { DecodeAll(resources); }) {}
+
+void PicturePrefetch::DecodeAll(const Resources& resources) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Decoded result;
+        if (const auto path = resources.Find(names[i], {".png", ".jpg"})) {
+            result.path = path->string();
+            result.picture = Texture::FromFile(result.path, result.error);
+        }
+        const std::lock_guard hold(lock);
+        decoded[i] = std::move(result);
+        decodedCount = i + 1;
+        progress.notify_all();
+    }
+}
+
+void PicturePrefetch::PrepareFor(const Painter& painter) {
+    {
+        const std::lock_guard hold(lock);
+        if (preparing) {
+            return;
+        }
+        preparing = true;
+    }
+    // Read here, on the painter's thread.
+    const Vec2 scale = painter.OutputScale();
+    const std::uint32_t format = painter.WindowFormat();
+    preparer.emplace([this, scale, format] { PrepareAll(scale, format); });
+}
+
+void PicturePrefetch::PrepareAll(Vec2 scale, std::uint32_t windowFormat) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::shared_ptr<Texture> picture;
+        {
+            std::unique_lock hold(lock);
+            progress.wait(hold, [&] { return decodedCount > i; });
+            picture = decoded[i].picture;
+        }
+        // No one else holds it until it is taken, which waits for this.
+        if (picture != nullptr) {
+            picture->PrepareUpload(CoveredPixels(static_cast<float>(picture->Width()),
+                                                 static_cast<float>(picture->Height()), scale.x,
+                                                 scale.y),
+                                   windowFormat);
+        }
+        const std::lock_guard hold(lock);
+        preparedCount = i + 1;
+        progress.notify_all();
+    }
+}
+
+std::optional<PicturePrefetch::Decoded> PicturePrefetch::Take(std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(found - names.begin());
+    std::unique_lock hold(lock);
+    if (taken[index]) {
+        return std::nullopt;
+    }
+    progress.wait(hold, [&] { return decodedCount > index && (!preparing || preparedCount > index); });
+    taken[index] = true;
+    return std::move(decoded[index]);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/ParallelJob.h"
+
+namespace engine {
+
+class Painter;
+class Resources;
+class Texture;
+
+// Pictures decoded on a thread of their own while the game starts: a
+// full-screen picture takes about as long to decode as the window takes to
+// open, so the first scene's pictures are decoded beside the window rather
+// than after it. Once the window is open, each can be readied for its first
+// draw there too. A damaged picture is reported by the scene that takes it,
+// as if it had decoded it itself.
+class PicturePrefetch {
+public:
+    struct Decoded {
+        std::shared_ptr<Texture> picture;  // null: absent or damaged
+        std::string path;                  // empty when absent
+        std::string error;                 // why a file found gave no picture
+    };
+
+    // Starts decoding the pictures of those resource names, in that order.
+    PicturePrefetch(const Resources& resources, std::vector<std::string> names);
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Readies every picture, on another thread as each is decoded, for a
+    // first draw at its own size on the canvas `painter` draws now (how full
+    // screen art is shown): the copy the painter would make at that draw is
+    // made here. At most once.
+    void PrepareFor(const Painter& painter);
+
+    // The decoded (and, once asked, readied) picture of that name, waited
+    // for if it is not done yet; handed out once. Nothing when the name was
+    // not asked for or was taken.
+    std::optional<Decoded> Take(std::string_view name);
+
+private:
+    void DecodeAll(const Resources& resources);
+    void PrepareAll(Vec2 scale, std::uint32_t windowFormat);
+
+    const std::vector<std::string> names;
+    std::mutex lock;
+    std::condition_variable progress;
+    std::vector<Decoded> decoded;  // one per name; the first `decodedCount` are done
+    std::vector<bool> taken;
+    std::size_t decodedCount = 0;
+    std::size_t preparedCount = 0;
+    bool preparing = false;
+    // Last: each starts once everything above exists, and is waited for
+    // before any of it goes.
+    ParallelJob decoder;
+    std::optional<ParallelJob> preparer;
+};
+
+}  // namespace engine
