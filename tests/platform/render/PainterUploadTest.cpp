@@ -20,6 +20,18 @@ std::shared_ptr<engine::Texture> HalfAndHalf(int width, int height) {
     return engine::Texture::FromSurface(surface);
 }
 
+// A tree that shows one picture over the whole canvas.
+struct FullScreen {
+    explicit FullScreen(std::shared_ptr<const engine::Texture> picture) {
+        root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        image = &root.Add<engine::Image>("image");
+        image->SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        image->SetPicture(std::move(picture));
+    }
+    engine::Widget root{"root"};
+    engine::Image* image = nullptr;
+};
+
 engine::PixelSize UploadedSize(engine::Painter& painter, const engine::Texture& picture,
                                engine::PixelSize drawn) {
     int width = 0;
@@ -34,12 +46,9 @@ TEST(PainterUpload, ALargePictureIsHeldAtTheSizeItIsDrawnUntilItIsDrawnLarger) {
     auto canvas = engine::OffscreenCanvas::Create(960, 540);
     ASSERT_NE(canvas, nullptr);
     const auto picture = HalfAndHalf(1920, 1080);
-    engine::Widget root{"root"};
-    root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    auto& image = root.Add<engine::Image>("image");
-    image.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    image.SetPicture(picture);
-    canvas->Draw(root);
+    FullScreen tree(picture);
+    engine::Image& image = *tree.image;
+    canvas->Draw(tree.root);
 
     const engine::PixelSize held = UploadedSize(canvas->GetPainter(), *picture, {960, 540});
     EXPECT_EQ(held.width, 960);
@@ -48,7 +57,7 @@ TEST(PainterUpload, ALargePictureIsHeldAtTheSizeItIsDrawnUntilItIsDrawnLarger) {
     EXPECT_EQ(canvas->At(860, 270).b, 255);
 
     image.SetRect(engine::Anchor::TopLeft, 0, 0, 3840, 2160);
-    canvas->Draw(root);
+    canvas->Draw(tree.root);
     const engine::PixelSize whole = UploadedSize(canvas->GetPainter(), *picture, {1920, 1080});
     EXPECT_EQ(whole.width, 1920);
     EXPECT_EQ(whole.height, 1080);
@@ -82,12 +91,8 @@ TEST(PainterUpload, AFirstDrawUsesTheCopyReadiedAheadOnlyIfItFits) {
         SDL_Surface* own = picture->Pixels();
         SDL_FillRect(own, nullptr, SDL_MapRGBA(own->format, 0, 255, 0, 255));
 
-        engine::Widget root{"root"};
-        root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-        auto& image = root.Add<engine::Image>("image");
-        image.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-        image.SetPicture(picture);
-        canvas->Draw(root);
+        FullScreen tree(picture);
+        canvas->Draw(tree.root);
         EXPECT_EQ(canvas->At(100, 270).r, c.drawnFromTheCopy ? 255 : 0) << c.readiedFor.width;
         EXPECT_EQ(canvas->At(100, 270).g, c.drawnFromTheCopy ? 0 : 255) << c.readiedFor.width;
         EXPECT_EQ(UploadedSize(canvas->GetPainter(), *picture, {960, 540}).width, 960);
