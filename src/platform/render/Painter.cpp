@@ -176,9 +176,10 @@ SDL_Texture* Painter::Upload(const Texture& texture, PixelSize drawn) {
     }
     texture.uploaded = nullptr;
     const PixelSize size = firstUpload ? wanted : whole;
+    SDL_Surface* pixels = nullptr;
     SDL_Surface* copy = firstUpload ? texture.TakePreparedUpload(size, windowFormat) : nullptr;
-    SDL_Surface* pixels = copy == nullptr ? texture.Pixels() : nullptr;
     if (copy == nullptr) {
+        pixels = texture.Pixels();
         copy = MakeUploadCopy(pixels, size, texture.IsOpaque(), windowFormat);
     }
     SDL_Surface* source = copy != nullptr ? copy : pixels;
@@ -210,9 +211,11 @@ void Painter::DrawTexture(const Texture& texture, const Rect& target, Color tint
     const SDL_FRect dst = ToSdl(target);
     // A part of a picture is drawn from the whole; a whole picture from one
     // uploaded at the size it covers on the output.
-    const Vec2 scale = OutputScale();
-    const PixelSize drawn =
-        source ? PixelSize{} : CoveredPixels(dst.w, dst.h, scale.x, scale.y);
+    PixelSize drawn;
+    if (!source) {
+        const Vec2 scale = OutputScale();
+        drawn = CoveredPixels(dst.w, dst.h, scale.x, scale.y);
+    }
     SDL_Texture* sdlTexture = Upload(picture, drawn);
     if (sdlTexture == nullptr) {
         return;

@@ -5,7 +5,6 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UploadPixels.h"
-#include "platform/resources/Resources.h"
 
 namespace engine {
 
@@ -17,11 +16,7 @@ PicturePrefetch::PicturePrefetch(const Resources& resources, std::vector<std::st
 
 void PicturePrefetch::DecodeAll(const Resources& resources) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        Decoded result;
-        if (const auto path = resources.Find(names[i], {".png", ".jpg"})) {
-            result.path = path->string();
-            result.picture = Texture::FromFile(result.path, result.error);
-        }
+        DecodedPicture result = DecodePicture(resources, names[i]);
         const std::lock_guard hold(lock);
         decoded[i] = std::move(result);
         decodedCount = i + 1;
@@ -64,7 +59,7 @@ void PicturePrefetch::PrepareAll(Vec2 scale, std::uint32_t windowFormat) {
     }
 }
 
-std::optional<PicturePrefetch::Decoded> PicturePrefetch::Take(std::string_view name) {
+std::optional<DecodedPicture> PicturePrefetch::Take(std::string_view name) {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) {
         return std::nullopt;

@@ -11,12 +11,12 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/ParallelJob.h"
+#include "platform/resources/SpriteCache.h"
 
 namespace engine {
 
 class Painter;
 class Resources;
-class Texture;
 
 // Pictures decoded on a thread of their own while the game starts: a
 // full-screen picture takes about as long to decode as the window takes to
@@ -26,12 +26,6 @@ class Texture;
 // as if it had decoded it itself.
 class PicturePrefetch {
 public:
-    struct Decoded {
-        std::shared_ptr<Texture> picture;  // null: absent or damaged
-        std::string path;                  // empty when absent
-        std::string error;                 // why a file found gave no picture
-    };
-
     // Starts decoding the pictures of those resource names, in that order.
     PicturePrefetch(const Resources& resources, std::vector<std::string> names);
     PicturePrefetch(const PicturePrefetch&) = delete;
@@ -46,7 +40,7 @@ public:
     // The decoded (and, once asked, readied) picture of that name, waited
     // for if it is not done yet; handed out once. Nothing when the name was
     // not asked for or was taken.
-    std::optional<Decoded> Take(std::string_view name);
+    std::optional<DecodedPicture> Take(std::string_view name);
 
 private:
     void DecodeAll(const Resources& resources);
@@ -55,7 +49,7 @@ private:
     const std::vector<std::string> names;
     std::mutex lock;
     std::condition_variable progress;
-    std::vector<Decoded> decoded;  // one per name; the first `decodedCount` are done
+    std::vector<DecodedPicture> decoded;  // one per name; the first `decodedCount` are done
     std::vector<bool> taken;
     std::size_t decodedCount = 0;
     std::size_t preparedCount = 0;

@@ -1,5 +1,7 @@
 #include "platform/resources/SpriteCache.h"
 
+#include <optional>
+
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/PicturePrefetch.h"
@@ -16,35 +18,27 @@ std::shared_ptr<const Texture> SpriteCache::Load(std::string_view name) {
     if (unusable.contains(name)) {
         return nullptr;
     }
-    std::string path;
-    std::string error;
-    std::shared_ptr<const Texture> texture = Decode(name, path, error);
-    if (texture == nullptr && !path.empty()) {
-        log.Error("画像を読み込めません: " + path + " (" + error + ")");
-    }
-    if (texture == nullptr) {
+    std::optional<DecodedPicture> ready =
+        prefetch != nullptr ? prefetch->Take(name) : std::nullopt;
+    const DecodedPicture decoded = ready ? std::move(*ready) : DecodePicture(resources, name);
+    if (decoded.picture == nullptr) {
+        if (!decoded.path.empty()) {
+            log.Error("画像を読み込めません: " + decoded.path + " (" + decoded.error + ")");
+        }
         unusable.emplace(name);
         return nullptr;
     }
-    loaded.insert_or_assign(std::string(name), texture);
-    return texture;
+    loaded.insert_or_assign(std::string(name), decoded.picture);
+    return decoded.picture;
 }
 
-std::shared_ptr<const Texture> SpriteCache::Decode(std::string_view name, std::string& path,
-                                                   std::string& error) {
-    if (prefetch != nullptr) {
-        if (auto ready = prefetch->Take(name)) {
-            path = std::move(ready->path);
-            error = std::move(ready->error);
-            return std::move(ready->picture);
-        }
+DecodedPicture DecodePicture(const Resources& resources, std::string_view name) {
+    DecodedPicture decoded;
+    if (const auto file = resources.Find(name, {".png", ".jpg"})) {
+        decoded.path = file->string();
+        decoded.picture = Texture::FromFile(decoded.path, decoded.error);
     }
-    const auto file = resources.Find(name, {".png", ".jpg"});
-    if (!file) {
-        return nullptr;
-    }
-    path = file->string();
-    return Texture::FromFile(path, error);
+    return decoded;
 }
 
 std::shared_ptr<const Texture> SpriteList::operator[](std::size_t index) const {

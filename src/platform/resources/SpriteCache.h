@@ -14,6 +14,17 @@ class PicturePrefetch;
 class Resources;
 class Texture;
 
+// A picture resource as decoding left it: null when absent or damaged, with
+// the file it came from (empty when absent) and why a file gave no picture.
+struct DecodedPicture {
+    std::shared_ptr<Texture> picture;
+    std::string path;
+    std::string error;
+};
+
+// Decodes the picture of a resource name (.png, or .jpg); logs nothing.
+DecodedPicture DecodePicture(const Resources& resources, std::string_view name);
+
 // The pictures one scene uses, by resource name. A picture is decoded when
 // first asked for and shared while anything holds it; once nothing does, its
 // memory goes back and it is decoded again if asked for later. (A scene that
@@ -30,11 +41,6 @@ public:
     std::shared_ptr<const Texture> Load(std::string_view name);
 
 private:
-    // The decoded picture and the file it came from (empty when absent);
-    // `error` says why a file gave no picture.
-    std::shared_ptr<const Texture> Decode(std::string_view name, std::string& path,
-                                          std::string& error);
-
     const Resources& resources;
     Log& log;
     PicturePrefetch* prefetch;
