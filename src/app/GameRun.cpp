@@ -26,6 +26,8 @@
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WidgetProbe.h"
+#else
+#include "platform/window/ComposeTable.h"
 #endif
 
 namespace yonkai {
@@ -87,6 +89,11 @@ void GameSession::TraceLog() {
 std::optional<int> GameSession::Start(const CommandLine& commandLine,
                                       const std::filesystem::path& executableDir) {
     log.SetEchoToStderr(commandLine.verbose);
+#ifndef __EMSCRIPTEN__
+    if (!commandLine.headless) {
+        engine::SkipComposeTable();
+    }
+#endif
 
     const auto userDir = engine::UserDataDir(commandLine.dataDir);
     if (!userDir) {
