@@ -11,6 +11,8 @@
 #include "app/RunPlatform.h"
 #include "app/SceneList.h"
 #include "app/Warp.h"
+#include "platform/audio/LateAudio.h"
+#include "platform/audio/OpenAudio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -73,6 +75,9 @@ struct GameSession {
     // Opens the fonts, the store and the window, the first two beside the
     // third; false, having said why, when one cannot be had.
     bool OpenPlatform(const CommandLine& commandLine, std::optional<engine::ScriptedInput> script);
+    // Opens the sound device if the audio waits for it: once the first
+    // frame is shown, which need not wait for the device.
+    void OpenLateAudio();
     // Ends the game and says how it went.
     int Finish(const CommandLine& commandLine);
     // Prints every log line from now on as FRAME<TAB>LEVEL<TAB>MESSAGE.
@@ -187,6 +192,13 @@ bool GameSession::OpenPlatform(const CommandLine& commandLine,
     return true;
 }
 
+void GameSession::OpenLateAudio() {
+    engine::LateAudio* waiting = platform->lateAudio;
+    if (waiting != nullptr && !waiting->Arrived()) {
+        waiting->Arrive(engine::OpenAudio(*resources, log));
+    }
+}
+
 int GameSession::Finish(const CommandLine& commandLine) {
     loop->Shutdown();
     std::fflush(stdout);
@@ -237,6 +249,7 @@ int RunFrames(std::unique_ptr<GameSession> session, const CommandLine& commandLi
     std::signal(SIGTERM, RequestTermination);
     std::signal(SIGINT, RequestTermination);
     while (session->loop->RunFrame() && terminationRequested == 0) {
+        session->OpenLateAudio();
         if (commandLine.headless &&
             (session->sawUntilLog || session->loop->FrameNumber() >= frameLimit)) {
             break;

@@ -1,5 +1,6 @@
 #include "app/RunPlatform.h"
 
+#include "platform/audio/LateAudio.h"
 #include "platform/audio/OpenAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/capture/CanvasCapture.h"
@@ -82,7 +83,9 @@ std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, en
     platform.painter = &window->GetPainter();
     platform.capture = std::make_unique<engine::RendererCapture>(*platform.painter, log);
     platform.host = std::move(window);
-    platform.audio = engine::OpenAudio(resources, log);
+    auto audio = std::make_unique<engine::LateAudio>(resources);
+    platform.lateAudio = audio.get();
+    platform.audio = std::move(audio);
     return platform;
 }
 

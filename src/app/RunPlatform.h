@@ -12,6 +12,7 @@
 #include "platform/headless/ScriptedInput.h"
 
 namespace engine {
+class LateAudio;
 class Log;
 class Painter;
 class Resources;
@@ -28,6 +29,9 @@ struct RunPlatform {
     std::unique_ptr<engine::ScreenCapture> capture;
     // What draws the window; null when there is none.
     engine::Painter* painter = nullptr;
+    // `audio` while it waits for the sound device, which is opened once the
+    // first frame is shown; null when there is no device to wait for.
+    engine::LateAudio* lateAudio = nullptr;
 };
 
 // No window and no sound device: fixed 1/60 s frames, input from `script`.
@@ -35,8 +39,8 @@ RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& reso
                                  std::optional<engine::ScriptedInput> script);
 
 // The game's window with real time and the sound device (silent, with one log
-// line, when there is none). Nothing when no window can be opened; `error`
-// then says why.
+// line, when there is none; on the desktop opened later, through
+// `lateAudio`). Nothing when no window can be opened; `error` then says why.
 std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, engine::Log& log,
                                               const engine::Resources& resources,
                                               std::string& error);

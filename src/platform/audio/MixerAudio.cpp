@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -27,11 +28,11 @@ int MixerLevel(float volume) {
 }  // namespace
 
 void MixerAudio::MusicDeleter::operator()(Mix_Music* stream) const {
-    Mix_FreeMusic(stream);
+    mix->FreeMusic(stream);
 }
 
 void MixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    mix->FreeChunk(chunk);
 }
 
 std::unique_ptr<MixerAudio> MixerAudio::Create(const Resources& assets, Log& log,
@@ -40,16 +41,20 @@ std::unique_ptr<MixerAudio> MixerAudio::Create(const Resources& assets, Log& log
         error = "the audio device is already open";
         return nullptr;
     }
+    const MixerLibrary* mix = LoadMixer(error);
+    if (mix == nullptr) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("cannot start audio: ") + SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if ((mix->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         log.Error(std::string("Ogg Vorbis を再生できません: ") + Mix_GetError());
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
         error = std::string("cannot open the audio device: ") + Mix_GetError();
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -57,24 +62,28 @@ std::unique_ptr<MixerAudio> MixerAudio::Create(const Resources& assets, Log& log
     int frequency = 0;
     Uint16 format = 0;
     int outputChannels = 0;
-    Mix_QuerySpec(&frequency, &format, &outputChannels);
+    mix->QuerySpec(&frequency, &format, &outputChannels);
     log.Info(std::string("音声: ") + SDL_GetCurrentAudioDriver() + " " + std::to_string(frequency) +
              " Hz " + std::to_string(outputChannels) + "ch");
-    return std::unique_ptr<MixerAudio>(new MixerAudio(assets, log));
+    return std::unique_ptr<MixerAudio>(new MixerAudio(*mix, assets, log));
 }
 
-MixerAudio::MixerAudio(const Resources& assets, Log& outputLog)
-    : resources(assets), log(outputLog), channels(Mix_AllocateChannels(kFirstChannels)) {
-    Mix_Volume(-1, MixerLevel(effectsVolume));
-    Mix_VolumeMusic(MixerLevel(musicVolume));
+MixerAudio::MixerAudio(const MixerLibrary& mixer, const Resources& assets, Log& outputLog)
+    : mix(mixer),
+      resources(assets),
+      log(outputLog),
+      music(nullptr, MusicDeleter{&mixer}),
+      channels(mix.AllocateChannels(kFirstChannels)) {
+    mix.Volume(-1, MixerLevel(effectsVolume));
+    mix.VolumeMusic(MixerLevel(musicVolume));
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
+    mix.HaltChannel(-1);
     StopMusic();
     effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerOpen = false;
 }
@@ -86,7 +95,7 @@ std::shared_ptr<const AudioClip> MixerAudio::Open(std::string_view name) {
     }
     // Opening the file as a stream reads its headers, which is enough to
     // tell a sound from a damaged or foreign file without decoding it all.
-    const MusicStream probe(Mix_LoadMUS(file->c_str()));
+    const MusicStream probe = LoadMusic(*file);
     if (probe == nullptr) {
         log.Error("音声ファイルを読めません: " + file->string() + " (" + Mix_GetError() + ")");
         return nullptr;
@@ -99,8 +108,8 @@ void MixerAudio::PlayMusic(std::shared_ptr<const AudioClip> clip) {
     if (clip == nullptr) {
         return;
     }
-    MusicStream next(Mix_LoadMUS(clip->File().c_str()));
-    if (next == nullptr || Mix_PlayMusic(next.get(), -1) != 0) {
+    MusicStream next = LoadMusic(clip->File());
+    if (next == nullptr || mix.PlayMusic(next.get(), -1) != 0) {
         log.Error("BGM を再生できません: " + clip->Name() + " (" + Mix_GetError() + ")");
         return;
     }
@@ -108,25 +117,30 @@ void MixerAudio::PlayMusic(std::shared_ptr<const AudioClip> clip) {
     musicClip = std::move(clip);
 }
 
+MixerAudio::MusicStream MixerAudio::LoadMusic(const std::filesystem::path& file) const {
+    return MusicStream(mix.LoadMUS(file.c_str()), MusicDeleter{&mix});
+}
+
 void MixerAudio::StopMusic() {
-    Mix_HaltMusic();
+    mix.HaltMusic();
     music.reset();
     musicClip.reset();
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
     musicVolume = ClampVolume(volume);
-    Mix_VolumeMusic(MixerLevel(musicVolume));
+    mix.VolumeMusic(MixerLevel(musicVolume));
 }
 
 std::shared_ptr<const AudioClip> MixerAudio::PlayingMusic() const {
-    return Mix_PlayingMusic() != 0 ? musicClip : nullptr;
+    return mix.PlayingMusic() != 0 ? musicClip : nullptr;
 }
 
 Mix_Chunk* MixerAudio::Decoded(const AudioClip& clip) {
     auto it = effects.find(clip.File());
     if (it == effects.end()) {
-        DecodedEffect chunk(Mix_LoadWAV(clip.File().c_str()));
+        DecodedEffect chunk(mix.LoadWAV_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), 1),
+                            ChunkDeleter{&mix});
         if (chunk == nullptr) {
             log.Error("効果音を読めません: " + clip.File().string() + " (" + Mix_GetError() + ")");
         }
@@ -143,9 +157,9 @@ void MixerAudio::PlayEffect(std::shared_ptr<const AudioClip> clip) {
     if (chunk == nullptr) {
         return;
     }
-    int channel = Mix_PlayChannel(-1, chunk, 0);
+    int channel = mix.PlayChannelTimed(-1, chunk, 0, -1);
     while (channel < 0 && OpenMoreChannels()) {
-        channel = Mix_PlayChannel(-1, chunk, 0);
+        channel = mix.PlayChannelTimed(-1, chunk, 0, -1);
     }
     if (channel < 0) {
         log.Error("効果音を鳴らせません: " + clip->Name() + " (" + Mix_GetError() + ")");
@@ -153,22 +167,22 @@ void MixerAudio::PlayEffect(std::shared_ptr<const AudioClip> clip) {
 }
 
 bool MixerAudio::OpenMoreChannels() {
-    if (channels >= kMostChannels || Mix_Playing(-1) < channels) {
+    if (channels >= kMostChannels || mix.Playing(-1) < channels) {
         return false;
     }
-    channels = Mix_AllocateChannels(std::min(channels * 2, kMostChannels));
+    channels = mix.AllocateChannels(std::min(channels * 2, kMostChannels));
     // New channels start at full volume.
-    Mix_Volume(-1, MixerLevel(effectsVolume));
+    mix.Volume(-1, MixerLevel(effectsVolume));
     return true;
 }
 
 void MixerAudio::SetEffectsVolume(float volume) {
     effectsVolume = ClampVolume(volume);
-    Mix_Volume(-1, MixerLevel(effectsVolume));
+    mix.Volume(-1, MixerLevel(effectsVolume));
 }
 
 int MixerAudio::EffectsSounding() const {
-    return Mix_Playing(-1);
+    return mix.Playing(-1);
 }
 
 }  // namespace engine

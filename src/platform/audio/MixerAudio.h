@@ -13,6 +13,7 @@ namespace engine {
 
 class Log;
 class Resources;
+struct MixerLibrary;
 
 // The audio output on the sound device, through SDL_mixer: music is streamed
 // from its file, effects are decoded once on first play and kept until the
@@ -44,19 +45,23 @@ protected:
 
 private:
     struct MusicDeleter {
+        const MixerLibrary* mix;
         void operator()(_Mix_Music* music) const;
     };
     struct ChunkDeleter {
+        const MixerLibrary* mix;
         void operator()(Mix_Chunk* chunk) const;
     };
     using MusicStream = std::unique_ptr<_Mix_Music, MusicDeleter>;
     using DecodedEffect = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-    MixerAudio(const Resources& assets, Log& log);
+    MixerAudio(const MixerLibrary& mixer, const Resources& assets, Log& log);
+    MusicStream LoadMusic(const std::filesystem::path& file) const;
     // The decoded sound of an effect; null (logged once) when it cannot be.
     Mix_Chunk* Decoded(const AudioClip& clip);
     bool OpenMoreChannels();
 
+    const MixerLibrary& mix;
     const Resources& resources;
     Log& log;
     MusicStream music;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/OpenAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -46,6 +47,14 @@ std::string ReadAll(const std::filesystem::path& path) {
 void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The mixer the output plays through, to read its state back.
+const engine::MixerLibrary& Mixer() {
+    std::string error;
+    const engine::MixerLibrary* mixer = engine::LoadMixer(error);
+    EXPECT_NE(mixer, nullptr) << error;
+    return *mixer;
 }
 
 // Waits for the mixer thread, at most `seconds`; whether `condition` came true.
@@ -147,15 +156,15 @@ TEST_F(MixerAudioTest, MusicLoopsItsClipUntilStoppedReplacedOrSilenced) {
     ASSERT_TRUE(WaitFor([&] { return audio->EffectsSounding() == 0; }, 10.0));
     SDL_Delay(50);
     EXPECT_EQ(audio->PlayingMusic(), shortClip);
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mixer().PlayingMusic(), 1);
 
     audio->PlayMusic(nullptr);
     EXPECT_EQ(audio->PlayingMusic(), nullptr) << "an empty entry silences the music";
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mixer().PlayingMusic(), 0);
     audio->PlayMusic(shortClip);
     audio->StopMusic();
     EXPECT_EQ(audio->PlayingMusic(), nullptr);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mixer().PlayingMusic(), 0);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -189,12 +198,12 @@ TEST_F(MixerAudioTest, EffectsOverlapBeyondTheFirstChannelsAndAllFollowTheEffect
     audio->PlayEffect(nullptr);
     EXPECT_EQ(audio->EffectsSounding(), kOverlapping);
     for (int channel = 0; channel < kOverlapping; ++channel) {
-        EXPECT_EQ(Mix_Volume(channel, -1), 32) << "channel " << channel;
+        EXPECT_EQ(Mixer().Volume(channel, -1), 32) << "channel " << channel;
     }
     audio->SetEffectsVolume(0.5f);
     for (int channel = 0; channel < kOverlapping; ++channel) {
-        ASSERT_EQ(Mix_Playing(channel), 1) << "a volume change stops nothing";
-        EXPECT_EQ(Mix_Volume(channel, -1), 64) << "channel " << channel;
+        ASSERT_EQ(Mixer().Playing(channel), 1) << "a volume change stops nothing";
+        EXPECT_EQ(Mixer().Volume(channel, -1), 64) << "channel " << channel;
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -219,12 +228,12 @@ TEST_F(MixerAudioTest, VolumesAreClampedAndReachTheMixer) {
         audio->SetEffectsVolume(c.requested);
         EXPECT_EQ(audio->MusicVolume(), c.stored) << c.requested;
         EXPECT_EQ(audio->EffectsVolume(), c.stored) << c.requested;
-        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixerLevel) << c.requested;
-        EXPECT_EQ(Mix_Volume(0, -1), c.mixerLevel) << c.requested;
+        EXPECT_EQ(Mixer().VolumeMusic(-1), c.mixerLevel) << c.requested;
+        EXPECT_EQ(Mixer().Volume(0, -1), c.mixerLevel) << c.requested;
     }
     audio->SetMusicVolume(0.75f);
     audio->PlayMusic(audio->Load("Sound/SE/Select"));
-    EXPECT_EQ(Mix_VolumeMusic(-1), 96) << "a new piece keeps the music volume";
+    EXPECT_EQ(Mixer().VolumeMusic(-1), 96) << "a new piece keeps the music volume";
 }
 
 TEST_F(MixerAudioTest, OnlyOneDeviceOpensAtATime) {
