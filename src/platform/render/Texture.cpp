@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/PngPixels.h"
 #include "platform/render/ScaledSurface.h"
 #include "platform/render/UploadPixels.h"
 
@@ -43,6 +44,9 @@ SDL_Surface* ShrinkToFit(SDL_Surface* rgba, PixelSize most) {
 }
 
 SDL_Surface* Decode(const std::vector<unsigned char>& bytes) {
+    if (LooksLikePng(bytes.data(), bytes.size())) {
+        return DecodePngToRgba(bytes.data(), bytes.size());
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return stream != nullptr ? ToRgba(IMG_Load_RW(stream, 1)) : nullptr;
 }
