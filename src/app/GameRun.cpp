@@ -72,9 +72,11 @@ struct GameSession {
     // status to leave with when it cannot start.
     std::optional<int> Start(const CommandLine& commandLine,
                              const std::filesystem::path& executableDir);
-    // Opens the fonts, the store and the window, the first two beside the
-    // third; false, having said why, when one cannot be had.
-    bool OpenPlatform(const CommandLine& commandLine, std::optional<engine::ScriptedInput> script);
+    // Opens the fonts (rendering the glyphs of `firstTexts`), the store and
+    // the window, the first two beside the third; false, having said why,
+    // when one cannot be had.
+    bool OpenPlatform(const CommandLine& commandLine, std::optional<engine::ScriptedInput> script,
+                      const std::vector<engine::FirstText>& firstTexts);
     // Opens the sound device if the audio waits for it: once the first
     // frame is shown, which need not wait for the device.
     void OpenLateAudio();
@@ -136,9 +138,11 @@ std::optional<int> GameSession::Start(const CommandLine& commandLine,
     }
 
     resources = std::make_unique<engine::Resources>(*assetsDir, log);
-    firstPictures =
-        std::make_unique<engine::PicturePrefetch>(*resources, registry.FirstPictures(firstScene));
-    if (!OpenPlatform(commandLine, std::move(script))) {
+    engine::FirstLook firstLook = registry.FirstLookOf(firstScene);
+    firstPictures = std::make_unique<engine::PicturePrefetch>(
+        *resources, std::move(firstLook.pictures),
+        commandLine.headless ? std::nullopt : FirstCanvasScale(commandLine));
+    if (!OpenPlatform(commandLine, std::move(script), firstLook.texts)) {
         return 1;
     }
     ApplyWarp(commandLine, *prefs);
@@ -167,11 +171,20 @@ std::optional<int> GameSession::Start(const CommandLine& commandLine,
 }
 
 bool GameSession::OpenPlatform(const CommandLine& commandLine,
-                               std::optional<engine::ScriptedInput> script) {
+                               std::optional<engine::ScriptedInput> script,
+                               const std::vector<engine::FirstText>& firstTexts) {
     std::string fontError;
     std::string windowError;
     {
-        const engine::ParallelJob fonts([&] { text = engine::TextSystem::Create(log, fontError); });
+        const engine::ParallelJob fonts([&] {
+            text = engine::TextSystem::Create(log, fontError);
+            if (text == nullptr) {
+                return;
+            }
+            for (const engine::FirstText& first : firstTexts) {
+                text->PrepareGlyphs(first.pixelSize, first.text);
+            }
+        });
         const engine::ParallelJob store(
             [&] { prefs = engine::PreferencesStore::Open(dataDir / "prefs.sqlite3", log); });
         platform = commandLine.headless

@@ -29,6 +29,13 @@ engine::WindowHost::RendererChoice RendererChoiceOf(CommandLine::Renderer render
     return engine::WindowHost::RendererChoice::Auto;
 }
 
+engine::WindowHost::Options WindowOptionsOf(const CommandLine& commandLine) {
+    engine::WindowHost::Options options;
+    options.fullscreen = commandLine.fullscreen;
+    options.renderer = RendererChoiceOf(commandLine.renderer);
+    return options;
+}
+
 }  // namespace
 #endif
 
@@ -47,6 +54,11 @@ RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& reso
 }
 
 #ifdef __EMSCRIPTEN__
+
+// The page decides the canvas's size.
+std::optional<engine::Vec2> FirstCanvasScale(const CommandLine&) {
+    return std::nullopt;
+}
 
 // In the browser the window is the page's canvas, and the frames' time is
 // the browser's.
@@ -68,13 +80,14 @@ std::optional<RunPlatform> MakeWindowPlatform(const CommandLine&, engine::Log& l
 
 #else
 
+std::optional<engine::Vec2> FirstCanvasScale(const CommandLine& commandLine) {
+    return engine::WindowHost::FirstCanvasScale(WindowOptionsOf(commandLine));
+}
+
 std::optional<RunPlatform> MakeWindowPlatform(const CommandLine& commandLine, engine::Log& log,
                                               const engine::Resources& resources,
                                               std::string& error) {
-    engine::WindowHost::Options options;
-    options.fullscreen = commandLine.fullscreen;
-    options.renderer = RendererChoiceOf(commandLine.renderer);
-    auto window = engine::WindowHost::Create(options, log, error);
+    auto window = engine::WindowHost::Create(WindowOptionsOf(commandLine), log, error);
     if (window == nullptr) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "platform/capture/ScreenCapture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameHost.h"
+#include "platform/core/Geometry.h"
 #include "platform/headless/ScriptedInput.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ struct RunPlatform {
 // No window and no sound device: fixed 1/60 s frames, input from `script`.
 RunPlatform MakeHeadlessPlatform(engine::Log& log, const engine::Resources& resources,
                                  std::optional<engine::ScriptedInput> script);
+
+// The scale the window's canvas is first drawn at, when it is known before
+// the window opens.
+std::optional<engine::Vec2> FirstCanvasScale(const CommandLine& commandLine);
 
 // The game's window with real time and the sound device (silent, with one log
 // line, when there is none; on the desktop opened later, through

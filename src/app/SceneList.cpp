@@ -9,11 +9,11 @@
 namespace yonkai {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
-    registry.Register("Splash", BuildSplashScene, {kSplashLogo});
-    registry.Register("Title", BuildTitleScene, {kTitleArt});
+    registry.Register("Splash", BuildSplashScene, {.pictures = {kSplashLogo}});
+    registry.Register("Title", BuildTitleScene, TitleFirstLook());
     // What the story scene shows first depends on the position it starts at.
     registry.Register("Game", BuildGameScene);
-    registry.Register("ChapterChange", BuildChapterChangeScene, {kChapterCardArt});
+    registry.Register("ChapterChange", BuildChapterChangeScene, {.pictures = {kChapterCardArt}});
 }
 
 }  // namespace yonkai

@@ -33,6 +33,11 @@ constexpr float kMenuWidth = 440.0f;
 constexpr float kMenuHeight = 88.0f;
 constexpr float kMenuGap = 14.0f;
 constexpr engine::Color kSubtitle{0.86f, 0.78f, 0.60f, 1.0f};
+constexpr const char* kName = "yonkai";
+constexpr int kNameSize = 160;
+constexpr const char* kSubtitleText = "四階の夜は、振り返ってはならない";
+constexpr int kSubtitleSize = 42;
+constexpr const char* kTapPromptText = "画面をタップしてください";
 
 void BuildArt(engine::Widget& root, engine::Scene& scene) {
     auto& art = root.Add<engine::Image>("titleArt");
@@ -41,15 +46,15 @@ void BuildArt(engine::Widget& root, engine::Scene& scene) {
 
     auto& name = root.Add<engine::Label>("titleName");
     name.SetRect(Anchor::TopLeft, kMenuX, 150, 900, 190);
-    name.SetFontSize(160);
+    name.SetFontSize(kNameSize);
     name.SetShadow(true);
-    name.SetText("yonkai");
+    name.SetText(kName);
     auto& subtitle = root.Add<engine::Label>("titleSubtitle");
     subtitle.SetRect(Anchor::TopLeft, kMenuX + 8, 340, 900, 70);
-    subtitle.SetFontSize(42);
+    subtitle.SetFontSize(kSubtitleSize);
     subtitle.SetColor(kSubtitle);
     subtitle.SetShadow(true);
-    subtitle.SetText("四階の夜は、振り返ってはならない");
+    subtitle.SetText(kSubtitleText);
 }
 
 void BuildTapPrompt(engine::Widget& root, TitleManager& title, Blink& blink) {
@@ -63,7 +68,7 @@ void BuildTapPrompt(engine::Widget& root, TitleManager& title, Blink& blink) {
     prompt.SetFontSize(ui::kBodyTextSize);
     prompt.SetShadow(true);
     prompt.SetAlignment(engine::HorizontalAlign::Centre, engine::VerticalAlign::Middle);
-    prompt.SetText("画面をタップしてください");
+    prompt.SetText(kTapPromptText);
     title.tapButton = &tap;
     blink.fadeObj = &prompt;
 }
@@ -270,6 +275,13 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildDebugPanel(root, title);
     BuildStoreNotice(root, scene.GetServices().prefs);
     BuildTitleFade(root, title);
+}
+
+engine::FirstLook TitleFirstLook() {
+    return {.pictures = {kTitleArt},
+            .texts = {{kNameSize, kName},
+                      {kSubtitleSize, kSubtitleText},
+                      {ui::kBodyTextSize, kTapPromptText}}};
 }
 
 }  // namespace yonkai

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/SceneRegistry.h"
+
 namespace engine {
 class Scene;
 }
@@ -14,5 +16,8 @@ void BuildTitleScene(engine::Scene& scene);
 
 // The key art behind it all.
 inline constexpr const char* kTitleArt = "Images/Screens/Title";
+
+// The art and the words of the title's first frame.
+engine::FirstLook TitleFirstLook();
 
 }  // namespace yonkai

@@ -131,9 +131,16 @@ Texture::~Texture() {
 }
 
 void Texture::PrepareUpload(PixelSize drawn, std::uint32_t windowFormat) {
-    SDL_FreeSurface(preparedUpload);
-    preparedUpload =
-        MakeUploadCopy(Pixels(), FirstUploadSize({width, height}, drawn), opaque, windowFormat);
+    const PixelSize size = FirstUploadSize({width, height}, drawn);
+    SDL_Surface* ahead = std::exchange(preparedUpload, nullptr);
+    const bool shrunkAhead = ahead != nullptr && preparedFormat == SDL_PIXELFORMAT_UNKNOWN &&
+                             ahead->w == size.width && ahead->h == size.height;
+    if (shrunkAhead) {
+        preparedUpload = InWindowFormat(ahead, opaque, windowFormat);
+    } else {
+        SDL_FreeSurface(ahead);
+        preparedUpload = MakeUploadCopy(Pixels(), size, opaque, windowFormat);
+    }
     preparedFormat = windowFormat;
 }
 

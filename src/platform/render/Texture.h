@@ -66,8 +66,10 @@ public:
     // covering `drawn` output pixels of a window in `windowFormat`, so that
     // the first draw only hands it over. For a picture no one else holds
     // yet, on any thread: the game's start prepares the first scene's
-    // pictures while the window opens. A copy that does not fit the first
-    // draw after all is let go unused.
+    // pictures while the window opens. With SDL_PIXELFORMAT_UNKNOWN the copy
+    // is only shrunk, before the window's format is known; asked again with
+    // the format for the same size, only the format is then changed. A copy
+    // that does not fit the first draw after all is let go unused.
     void PrepareUpload(PixelSize drawn, std::uint32_t windowFormat);
 
 private:

@@ -26,16 +26,23 @@ SDL_Surface* MakeUploadCopy(SDL_Surface* pixels, PixelSize size, bool opaque,
         return nullptr;
     }
     const bool resize = size.width != pixels->w || size.height != pixels->h;
-    SDL_Surface* shrunk = resize ? ScaledCopy(pixels, size) : nullptr;
-    SDL_Surface* sized = shrunk != nullptr ? shrunk : pixels;
+    if (SDL_Surface* shrunk = resize ? ScaledCopy(pixels, size) : nullptr) {
+        return InWindowFormat(shrunk, opaque, windowFormat);
+    }
+    return opaque && windowFormat != SDL_PIXELFORMAT_UNKNOWN
+               ? SDL_ConvertSurfaceFormat(pixels, windowFormat, 0)
+               : nullptr;
+}
+
+SDL_Surface* InWindowFormat(SDL_Surface* copy, bool opaque, std::uint32_t windowFormat) {
     if (!opaque || windowFormat == SDL_PIXELFORMAT_UNKNOWN) {
-        return shrunk;
+        return copy;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(sized, windowFormat, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(copy, windowFormat, 0);
     if (converted == nullptr) {
-        return shrunk;
+        return copy;
     }
-    SDL_FreeSurface(shrunk);
+    SDL_FreeSurface(copy);
     return converted;
 }
 

@@ -30,4 +30,8 @@ PixelSize FirstUploadSize(PixelSize whole, PixelSize drawn);
 SDL_Surface* MakeUploadCopy(SDL_Surface* pixels, PixelSize size, bool opaque,
                             std::uint32_t windowFormat);
 
+// The second half of MakeUploadCopy, for a copy already at its size: `copy`
+// in `windowFormat` when that applies, else `copy` itself. Takes `copy`.
+SDL_Surface* InWindowFormat(SDL_Surface* copy, bool opaque, std::uint32_t windowFormat);
+
 }  // namespace engine

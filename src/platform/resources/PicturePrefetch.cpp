@@ -1,5 +1,7 @@
 #include "platform/resources/PicturePrefetch.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/render/Painter.h"
@@ -8,15 +10,32 @@
 
 namespace engine {
 
-PicturePrefetch::PicturePrefetch(const Resources& resources, std::vector<std::string> pictureNames)
+namespace {
+
+// The output pixels a picture covers when drawn at its own size on the
+// canvas, as full-screen art is.
+PixelSize CoveredAtOwnSize(const Texture& picture, Vec2 scale) {
+    return CoveredPixels(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()),
+                         scale.x, scale.y);
+}
+
+}  // namespace
+
+PicturePrefetch::PicturePrefetch(const Resources& resources, std::vector<std::string> pictureNames,
+                                 std::optional<Vec2> expectedScale)
     : names(std::move(pictureNames)),
       decoded(names.size()),
       taken(names.size(), false),
-      decoder([this, &resources] { DecodeAll(resources); }) {}
+      decoder([this, &resources, expectedScale] { DecodeAll(resources, expectedScale); }) {}
 
-void PicturePrefetch::DecodeAll(const Resources& resources) {
+void PicturePrefetch::DecodeAll(const Resources& resources, std::optional<Vec2> expectedScale) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         DecodedPicture result = DecodePicture(resources, names[i]);
+        if (expectedScale && result.picture != nullptr) {
+            // The window's pixel format is not known yet: that is left to PrepareAll.
+            result.picture->PrepareUpload(CoveredAtOwnSize(*result.picture, *expectedScale),
+                                          SDL_PIXELFORMAT_UNKNOWN);
+        }
         const std::lock_guard hold(lock);
         decoded[i] = std::move(result);
         decodedCount = i + 1;
@@ -48,10 +67,7 @@ void PicturePrefetch::PrepareAll(Vec2 scale, std::uint32_t windowFormat) {
         }
         // No one else holds it until it is taken, which waits for this.
         if (picture != nullptr) {
-            picture->PrepareUpload(CoveredPixels(static_cast<float>(picture->Width()),
-                                                 static_cast<float>(picture->Height()), scale.x,
-                                                 scale.y),
-                                   windowFormat);
+            picture->PrepareUpload(CoveredAtOwnSize(*picture, scale), windowFormat);
         }
         const std::lock_guard hold(lock);
         preparedCount = i + 1;

@@ -21,13 +21,17 @@ class Resources;
 // Pictures decoded on a thread of their own while the game starts: a
 // full-screen picture takes about as long to decode as the window takes to
 // open, so the first scene's pictures are decoded beside the window rather
-// than after it. Once the window is open, each can be readied for its first
-// draw there too. A damaged picture is reported by the scene that takes it,
-// as if it had decoded it itself.
+// than after it, and shrunk there for the window about to open when its
+// scale is known. Once the window is open, each can be readied for its
+// first draw there too. A damaged picture is reported by the scene that
+// takes it, as if it had decoded it itself.
 class PicturePrefetch {
 public:
-    // Starts decoding the pictures of those resource names, in that order.
-    PicturePrefetch(const Resources& resources, std::vector<std::string> names);
+    // Starts decoding the pictures of those resource names, in that order;
+    // with `expectedScale`, the scale the canvas will be drawn at in the
+    // window (as its painter will report it), each is also shrunk for it.
+    PicturePrefetch(const Resources& resources, std::vector<std::string> names,
+                    std::optional<Vec2> expectedScale = std::nullopt);
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
@@ -43,7 +47,7 @@ public:
     std::optional<DecodedPicture> Take(std::string_view name);
 
 private:
-    void DecodeAll(const Resources& resources);
+    void DecodeAll(const Resources& resources, std::optional<Vec2> expectedScale);
     void PrepareAll(Vec2 scale, std::uint32_t windowFormat);
 
     const std::vector<std::string> names;

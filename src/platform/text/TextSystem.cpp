@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/text/Utf.h"
 
 namespace engine {
 
@@ -60,6 +61,16 @@ Font* TextSystem::FontAt(int pixelSize) {
                   "px): " + error);
     }
     return fonts.emplace(pixelSize, std::move(font)).first->second.get();
+}
+
+void TextSystem::PrepareGlyphs(int pixelSize, std::string_view text) {
+    Font* font = FontAt(pixelSize);
+    if (font == nullptr) {
+        return;
+    }
+    for (std::size_t index = 0; index < text.size();) {
+        font->GlyphFor(NextCodePoint(text, index));
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/text/Font.h"
@@ -34,6 +35,12 @@ public:
     // The font at that size (clamped to the limits above), opened on first
     // use; null, with one log line per size, if the file cannot be opened.
     Font* FontAt(int pixelSize);
+
+    // Renders the glyphs of `text` at that size now, so that the first frame
+    // showing it only draws them. The game's start does this for its first
+    // scene's words on the thread that opens the fonts, before anything else
+    // uses them.
+    void PrepareGlyphs(int pixelSize, std::string_view text);
 
     const FontFile& File() const { return file; }
 

@@ -26,6 +26,8 @@ namespace engine {
 namespace {
 
 constexpr double kLongestIdleWait = 0.2;
+constexpr int kFirstWidth = 1280;
+constexpr int kFirstHeight = 720;
 
 using GlGetString = const unsigned char* (*)(unsigned int);
 constexpr unsigned int kGlRenderer = 0x1F01;
@@ -125,7 +127,7 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     SDL_Window* window = SDL_CreateWindow("yonkai", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1280, 720, flags);
+                                          kFirstWidth, kFirstHeight, flags);
     if (window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -146,6 +148,16 @@ std::unique_ptr<WindowHost> WindowHost::Create(const Options& options, Log& log,
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log.Info(std::string("描画: ") + info.name + (vsync ? " (vsync)" : ""));
     return std::unique_ptr<WindowHost>(new WindowHost(window, renderer, vsync, log));
+}
+
+std::optional<Vec2> WindowHost::FirstCanvasScale(const Options& options) {
+    if (options.fullscreen) {
+        return std::nullopt;
+    }
+    // Worked out as SDL's logical size does, in float, so the sizes agree.
+    const float scale = std::min(static_cast<float>(kFirstWidth) / kCanvasWidth,
+                                 static_cast<float>(kFirstHeight) / kCanvasHeight);
+    return Vec2{scale, scale};
 }
 
 void WindowHost::StartControllers() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/FrameHost.h"
+#include "platform/core/Geometry.h"
 #include "platform/input/Gamepad.h"
 
 struct SDL_Window;
@@ -33,6 +35,11 @@ public:
 
     // Null when no window can be opened; `error` says why.
     static std::unique_ptr<WindowHost> Create(const Options& options, Log& log, std::string& error);
+    // The scale the canvas is first drawn at in a window opened with
+    // `options`, as its painter will report it, known before it opens;
+    // nothing for full screen, whose size only the display knows. A display
+    // that doubles pixels gives another scale after all.
+    static std::optional<Vec2> FirstCanvasScale(const Options& options);
     ~WindowHost() override;
 
     bool PollEvents(Input& input, Widget& root, std::uint64_t frame) override;

@@ -65,26 +65,39 @@ TEST(PicturePrefetch, TheSceneCacheTakesPrefetchedPicturesAndReportsDamagedOnesO
 TEST(PicturePrefetch, APictureReadiedForTheWindowIsDrawnFromTheCopyMadeAhead) {
     engine::Log log;
     const engine::Resources resources(YONKAI_GAME_ASSETS, log);
-    const auto canvas = engine::OffscreenCanvas::Create(960, 540);
+    const auto canvas = engine::OffscreenCanvas::Create(960, 540);  // the canvas at half size
     ASSERT_NE(canvas, nullptr);
-    engine::PicturePrefetch prefetch(resources, {"Images/Screens/Title"});
-    prefetch.PrepareFor(canvas->GetPainter());
-    prefetch.PrepareFor(canvas->GetPainter());  // the first call is the one that counts
+    struct Case {
+        const char* what;
+        std::optional<engine::Vec2> expectedScale;
+    };
+    const Case cases[] = {
+        {"no scale known before the window", std::nullopt},
+        {"shrunk ahead for the scale the window has", engine::Vec2{0.5f, 0.5f}},
+        {"shrunk ahead for a scale the window does not have", engine::Vec2{0.25f, 0.25f}},
+    };
+    for (const Case& c : cases) {
+        engine::PicturePrefetch prefetch(resources, {"Images/Screens/Title"}, c.expectedScale);
+        prefetch.PrepareFor(canvas->GetPainter());
+        prefetch.PrepareFor(canvas->GetPainter());  // the first call is the one that counts
 
-    const auto title = prefetch.Take("Images/Screens/Title");
-    ASSERT_TRUE(title.has_value());
-    ASSERT_NE(title->picture, nullptr);
-    SDL_Surface* own = title->picture->Pixels();
-    SDL_FillRect(own, nullptr, SDL_MapRGBA(own->format, 0, 255, 0, 255));
+        const auto title = prefetch.Take("Images/Screens/Title");
+        ASSERT_TRUE(title.has_value()) << c.what;
+        ASSERT_NE(title->picture, nullptr) << c.what;
+        // Painted over after readying: the canvas shows which pixels were drawn.
+        SDL_Surface* own = title->picture->Pixels();
+        SDL_FillRect(own, nullptr, SDL_MapRGBA(own->format, 0, 255, 0, 255));
 
-    engine::Widget root{"root"};
-    root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    auto& image = root.Add<engine::Image>("art");
-    image.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
-    image.SetPicture(title->picture);
-    canvas->Draw(root);
-    const auto pixel = canvas->At(480, 270);
-    EXPECT_FALSE(pixel.g == 255 && pixel.r == 0 && pixel.b == 0) << "drawn from its own pixels";
+        engine::Widget root{"root"};
+        root.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        auto& image = root.Add<engine::Image>("art");
+        image.SetRect(engine::Anchor::Fill, 0, 0, 0, 0);
+        image.SetPicture(title->picture);
+        canvas->Draw(root);
+        const auto pixel = canvas->At(480, 270);
+        EXPECT_FALSE(pixel.g == 255 && pixel.r == 0 && pixel.b == 0)
+            << c.what << ": drawn from its own pixels";
+    }
 }
 
 }  // namespace
