@@ -17,7 +17,10 @@ namespace {
 bool mixerOpen = false;
 
 constexpr int kFrequency = 44100;
-constexpr int kChunkSize = 1024;
+// Frames a buffer: 46 ms, soon enough for a click's sound. The mixer's
+// thread wakes for every buffer, silent or not, so this halves what an idle
+// game spends on sound against 1024.
+constexpr int kChunkSize = 2048;
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
 
