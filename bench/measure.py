@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Whole-process figures of the game in a real window, for bench/run.sh.
 
-  measure.py first-frame OUT RUNS -- GAME ARGS...
-      launch -> the first capture of the screen that is not one flat colour
+  measure.py first-frame OUT RUNS PROBE -- GAME ARGS...
+      launch -> the first capture of the screen that is not one flat colour,
+      taken by PROBE (bench/probe/FramePoll.cpp), which starts the game
   measure.py idle OUT RUNS SETTLE IDLE -- GAME ARGS...
       resident memory SETTLE seconds after launch, then the CPU time the
       process uses over the next IDLE seconds, as % of one core
@@ -10,13 +11,12 @@
 Each run starts the game afresh; the caller gives every run its own data
 folder through the arguments ({run} in an argument becomes the run number).
 Prints one line per run and then the median of each figure as KEY=VALUE.
-The screen of each run (its first frame, or the idle line) is kept in OUT as
-an xwd file, which `convert` or `display` opens.
+The screen of each run is kept in OUT, its first frame as a PPM file and
+the idle line as an xwd file, which `convert` or `display` open.
 """
 import os
 import signal
 import statistics
-import struct
 import subprocess
 import sys
 import time
@@ -31,22 +31,6 @@ def screen():
     except subprocess.TimeoutExpired:
         return None
     return done.stdout if done.returncode == 0 and len(done.stdout) > 100 else None
-
-
-def shows_something(dump):
-    """Whether the picture holds more than one colour. Only the colour bytes
-    are looked at: the pad byte of 32-bit pixels is no colour."""
-    fields = struct.unpack(">25I", dump[:100])
-    header, bits, line_bytes, height, colours = (fields[0], fields[11], fields[12],
-                                                  fields[5], fields[19])
-    start = header + colours * 12
-    pixels = dump[start:start + line_bytes * height]
-    size = bits // 8
-    for channel in range(min(size, 3)):
-        plane = pixels[channel::size]
-        if plane.count(plane[0:1]) != len(plane):
-            return True
-    return False
 
 
 def status(pid):
@@ -65,10 +49,13 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
+def arguments(command, run):
+    return [a.replace("{run}", str(run)) for a in command]
+
+
 def launch(command, run, out):
-    args = [a.replace("{run}", str(run)) for a in command]
     log = open(os.path.join(out, "run%d.log" % run), "w")
-    return subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT)
+    return subprocess.Popen(arguments(command, run), stdout=log, stderr=subprocess.STDOUT)
 
 
 def finish(game):
@@ -82,20 +69,17 @@ def finish(game):
         return None
 
 
-def first_frame(out, run, command, limit=10.0):
-    start = time.monotonic()
-    game = launch(command, run, out)
+def first_frame(out, run, probe, command):
+    log = os.path.join(out, "run%d.log" % run)
+    shot = os.path.join(out, "run%d-first.ppm" % run)
+    done = subprocess.run([probe, log, shot, "--"] + arguments(command, run),
+                          capture_output=True, text=True)
     figures = {}
-    while time.monotonic() - start < limit and game.poll() is None:
-        taken = time.monotonic() - start
-        dump = screen()
-        if dump is not None and shows_something(dump):
-            figures["first_frame_s"] = taken
-            with open(os.path.join(out, "run%d-first.xwd" % run), "wb") as f:
-                f.write(dump)
-            break
-    if finish(game) is None:
-        figures["slow_exit"] = 1
+    for line in done.stdout.split():
+        key, _, value = line.partition("=")
+        figures[key] = float(value)
+    if done.returncode != 0 and done.stderr:
+        print(done.stderr.strip(), file=sys.stderr)
     return figures
 
 
@@ -126,7 +110,7 @@ def main(argv):
     results = []
     for run in range(runs + 1):  # run 0 warms the disk cache and is left out
         if mode == "first-frame":
-            figures = first_frame(out, run, command)
+            figures = first_frame(out, run, rest[0], command)
         else:
             figures = idle(out, run, command, float(rest[0]), float(rest[1]))
         print("  %s %d: %s" % ("warm-up" if run == 0 else "run", run,

@@ -4,7 +4,8 @@
 # display (Xvfb), drawn by SDL's software renderer, with no sound device.
 #
 #   first frame   launch -> the first screen capture of the title that is not
-#                 one flat colour (screens are grabbed back to back)
+#                 one flat colour (a grab every millisecond, in the X server's
+#                 own memory: bench/probe/FramePoll.cpp)
 #   memory        resident memory on a story line with a full 1920x1080
 #                 background and three portraits, 8 s after launch
 #   idle CPU      CPU time over 20 s on that line once its text is typed, as %
@@ -25,7 +26,7 @@ scripts/deps.sh bench
 cmake --preset release >/dev/null
 cmake --build --preset release --target yonkai >/dev/null
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target yonkai_bench >/dev/null
+cmake --build --preset bench --target yonkai_bench yonkai_frame_poll >/dev/null
 
 if [[ -e /tmp/.X${display}-lock ]]; then
     echo "display :$display is taken; set BENCH_DISPLAY to a free number" >&2
@@ -48,7 +49,7 @@ story_line=0:0:9
 median() { sed -n "s/^$1=//p" "$2"; }
 
 echo "# first frame of the title ($runs runs)"
-bench/measure.py first-frame "$work/title" "$runs" -- \
+bench/measure.py first-frame "$work/title" "$runs" build/bench/bench/yonkai_frame_poll -- \
     "${game[@]}" --data-dir "$work/title/data{run}" --scene Title | tee "$work/title.txt"
 echo "# story line $story_line: memory and idle CPU ($runs runs)"
 bench/measure.py idle "$work/line" "$runs" 8 20 -- \

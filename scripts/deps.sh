@@ -8,12 +8,13 @@ build_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libsqlite3-dev libfontconfig-dev libunibreak-dev libpng-dev nlohmann-json3-dev
-    libbenchmark-dev
+    libbenchmark-dev libx11-dev libxext-dev
     fonts-ipafont-gothic
 )
 test_packages=(libgtest-dev libgmock-dev)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# A display with no screen, a screen grabber and the figures' script.
+# A display with no screen, a screen grabber and the figures' script
+# (the first frame's probe is built with the benchmarks, on X's headers).
 bench_packages=(xvfb x11-apps x11-utils python3)
 
 wanted=("${build_packages[@]}")
