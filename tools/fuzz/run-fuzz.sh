@@ -59,6 +59,7 @@ build "$work/text-path-fuzz" "$fuzz/TextPathFuzz.cpp" \
     "$root/src/platform/render/Texture.cpp" "$root/src/platform/render/Painter.cpp" \
     "$root/src/platform/render/ScaledSurface.cpp" "$root/src/platform/render/UploadPixels.cpp" \
     "$root/src/platform/render/RoundedShape.cpp" "$root/src/platform/render/PngPixels.cpp" \
+    "$root/src/platform/render/ImageLibrary.cpp" \
     $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image fontconfig libunibreak libpng)
 build "$work/slot-values-fuzz" "$fuzz/SlotValuesFuzz.cpp" \
     "$root/src/platform/storage/PreferencesStore.cpp" \

@@ -1,15 +1,19 @@
 #include "platform/capture/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "platform/capture/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngPixels.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -111,9 +115,9 @@ namespace {
 
 // The width and height from a PNG's header: the signature, then the IHDR
 // chunk, whose first eight bytes are the two sides, big-endian.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(SDL_RWops* in) {
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::FILE* in) {
     std::array<std::uint8_t, 24> header{};
-    if (SDL_RWread(in, header.data(), 1, header.size()) != header.size()) {
+    if (std::fread(header.data(), 1, header.size(), in) != header.size()) {
         return std::nullopt;
     }
     constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -137,29 +141,28 @@ bool Within(std::uint32_t side, PictureBounds bounds) {
 
 std::shared_ptr<Texture> ReadPng(const std::filesystem::path& path, Log& log, PictureBounds bounds,
                                  PixelSize most) {
-    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(path.c_str(), "rb"),
+                                                                &std::fclose);
     if (in == nullptr) {
-        log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
+        log.Error("画像を読み込めません: " + path.string() + " (" + std::strerror(errno) + ")");
         return nullptr;
     }
-    const auto size = PngHeaderSize(in);
+    const auto size = PngHeaderSize(in.get());
     if (!size) {
-        SDL_RWclose(in);
         log.Error("画像を読み込めません: " + path.string() + " (PNG ではありません)");
         return nullptr;
     }
     if (!Within(size->first, bounds) || !Within(size->second, bounds)) {
-        SDL_RWclose(in);
         log.Error("画像を読み込めません: " + path.string() + " (大きさ " +
                   std::to_string(size->first) + "x" + std::to_string(size->second) +
                   " は受け付けません)");
         return nullptr;
     }
-    SDL_RWseek(in, 0, RW_SEEK_SET);
-    SDL_Surface* decoded = IMG_LoadPNG_RW(in);
-    SDL_RWclose(in);
+    // Decoded from the same open file: the picture is the one whose size was checked.
+    std::rewind(in.get());
+    SDL_Surface* decoded = DecodePngStreamToRgba(in.get());
     if (decoded == nullptr) {
-        log.Error("画像を読み込めません: " + path.string() + " (" + IMG_GetError() + ")");
+        log.Error("画像を読み込めません: " + path.string() + " (" + SDL_GetError() + ")");
         return nullptr;
     }
     auto texture = Texture::FromSurface(decoded, most);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 struct SDL_Surface;
 
@@ -15,5 +16,9 @@ bool LooksLikePng(const unsigned char* bytes, std::size_t size);
 // without its intermediate copy in the file's own layout: a third less time
 // for a 1920x1080 picture.
 SDL_Surface* DecodePngToRgba(const unsigned char* bytes, std::size_t size);
+
+// The same from an open file, from where it stands, read as it is decoded
+// rather than all at once. The file stays open.
+SDL_Surface* DecodePngStreamToRgba(std::FILE* file);
 
 }  // namespace engine

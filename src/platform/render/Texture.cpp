@@ -1,13 +1,13 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <fstream>
 #include <utility>
 #include <vector>
 
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/PngPixels.h"
 #include "platform/render/ScaledSurface.h"
 #include "platform/render/UploadPixels.h"
@@ -47,8 +47,11 @@ SDL_Surface* Decode(const std::vector<unsigned char>& bytes) {
     if (LooksLikePng(bytes.data(), bytes.size())) {
         return DecodePngToRgba(bytes.data(), bytes.size());
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return stream != nullptr ? ToRgba(IMG_Load_RW(stream, 1)) : nullptr;
+    const ImageLoader load = LoadImageLibrary();
+    SDL_RWops* stream = load != nullptr
+                            ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))
+                            : nullptr;
+    return stream != nullptr ? ToRgba(load(stream, 1)) : nullptr;
 }
 
 // Multiplies the colour channels of an RGBA32 surface by the tint 0xRRGGBB.
@@ -108,7 +111,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string&
     }
     SDL_Surface* rgba = Decode(*bytes);
     if (rgba == nullptr) {
-        error = IMG_GetError();
+        error = SDL_GetError();
         return nullptr;
     }
     // The bytes decoded once, so only a lack of memory stops them later.
