@@ -25,6 +25,12 @@ namespace testing_support {
 // The path of the shared fixture assets folder.
 std::filesystem::path FixtureAssets();
 
+// A log and the fixture assets found through it, for a test of one service.
+struct FixtureResources {
+    engine::Log log;
+    engine::Resources fixtures{FixtureAssets(), log};
+};
+
 // Runs a registered scene the way the game does, with no window and no audio
 // device: fixed frame time, fixture assets, a temporary data folder, every
 // log line kept.

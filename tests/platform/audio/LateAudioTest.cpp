@@ -11,9 +11,7 @@ namespace {
 
 using Kind = engine::AudioEvent::Kind;
 
-struct LateAudioTest : ::testing::Test {
-    engine::Log log;
-    engine::Resources fixtures{testing_support::FixtureAssets(), log};
+struct LateAudioTest : ::testing::Test, testing_support::FixtureResources {
     engine::LateAudio audio{fixtures};
     std::unique_ptr<engine::RecordingAudio> device =
         std::make_unique<engine::RecordingAudio>(fixtures);

@@ -68,10 +68,8 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
     return condition();
 }
 
-struct MixerAudioTest : ::testing::Test {
-    engine::Log log;
+struct MixerAudioTest : ::testing::Test, testing_support::FixtureResources {
     std::vector<std::string> errors;
-    engine::Resources fixtures{testing_support::FixtureAssets(), log};
     std::unique_ptr<MixerAudio> audio;
 
     void SetUp() override {

@@ -10,9 +10,7 @@ namespace {
 
 using Kind = engine::AudioEvent::Kind;
 
-struct RecordingAudioTest : ::testing::Test {
-    engine::Log log;
-    engine::Resources fixtures{testing_support::FixtureAssets(), log};
+struct RecordingAudioTest : ::testing::Test, testing_support::FixtureResources {
     engine::RecordingAudio audio{fixtures};
 };
 
