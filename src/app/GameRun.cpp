@@ -77,8 +77,8 @@ struct GameSession {
     // when one cannot be had.
     bool OpenPlatform(const CommandLine& commandLine, std::optional<engine::ScriptedInput> script,
                       const std::vector<engine::FirstText>& firstTexts);
-    // Opens the sound device if the audio waits for it: once the first
-    // frame is shown, which need not wait for the device.
+    // Opens the sound device if the audio waits for it; called once the
+    // first frame is shown, which need not wait for the device.
     void OpenLateAudio();
     // Ends the game and says how it went.
     int Finish(const CommandLine& commandLine);
@@ -207,7 +207,7 @@ bool GameSession::OpenPlatform(const CommandLine& commandLine,
 
 void GameSession::OpenLateAudio() {
     engine::LateAudio* waiting = platform->lateAudio;
-    if (waiting != nullptr && !waiting->Arrived()) {
+    if (waiting != nullptr) {
         waiting->Arrive(engine::OpenAudio(*resources, log));
     }
 }
@@ -261,12 +261,17 @@ int RunFrames(std::unique_ptr<GameSession> session, const CommandLine& commandLi
     const std::uint64_t frameLimit = commandLine.frames.value_or(kDefaultHeadlessFrames);
     std::signal(SIGTERM, RequestTermination);
     std::signal(SIGINT, RequestTermination);
-    while (session->loop->RunFrame() && terminationRequested == 0) {
+    const auto done = [&] {
+        return terminationRequested != 0 ||
+               (commandLine.headless &&
+                (session->sawUntilLog || session->loop->FrameNumber() >= frameLimit));
+    };
+    bool goOn = session->loop->RunFrame();
+    if (goOn) {
         session->OpenLateAudio();
-        if (commandLine.headless &&
-            (session->sawUntilLog || session->loop->FrameNumber() >= frameLimit)) {
-            break;
-        }
+    }
+    while (goOn && !done()) {
+        goOn = session->loop->RunFrame();
     }
     return session->Finish(commandLine);
 }

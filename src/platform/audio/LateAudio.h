@@ -21,7 +21,6 @@ public:
 
     // The output from now on. Arrives once.
     void Arrive(std::unique_ptr<AudioOutput> opened);
-    bool Arrived() const { return device != nullptr; }
 
     void PlayMusic(std::shared_ptr<const AudioClip> clip) override;
     void StopMusic() override;
